@@ -1,0 +1,98 @@
+#include "computer_player.h"
+#include "hand_queries.h"
+#include "lead_tables.h"
+
+namespace vortel::ai {
+
+namespace {
+
+constexpr char kPlainOrder[4] = {suit::kHearts, suit::kDiamonds, suit::kClubs, suit::kSpades};
+
+int HonourLead(const SeatView& v) {
+  uint8_t held = 0, played = 0;
+  for (Honour honour : {kT10, kTQ, kTK, kTA, kTJ}) {
+    const CardCode c{HonourRank(honour), v.trump};
+    if (v.Held(c)) held |= honour;
+    if (v.Played(c)) played |= honour;
+  }
+  if (held == 0) return 0;
+  for (const HonourRule& rule : HonourRules())
+    if ((held & rule.held) == rule.held && (played & rule.played) == rule.played)
+      return v.CardSlot(CardCode{HonourRank(rule.lead), v.trump});
+  return 0;
+}
+
+bool AllPlayed(const SeatView& v, const char* ranks, char suit) {
+  for (const char* r = ranks; *r; ++r)
+    if (!v.Played(CardCode{*r, suit})) return false;
+  return true;
+}
+
+// In a plain suit the strength is the rank index + 1.
+char PlainRank(int strength) { return kRanks[strength - 1]; }
+
+int SureWinner(const SeatView& v) {
+  for (char suit : kPlainOrder) {
+    if (suit == v.trump) continue;
+    const int n = v.SuitCount(suit);
+    if (n != 1 && n != 2) continue;
+    const char high = PlainRank(v.TopStrength(suit));
+    const char low = n == 2 ? PlainRank(v.BottomStrength(suit)) : 0;
+    for (const SureHolding& h : n == 1 ? SureSingles() : SureDoubletons())
+      if (h.high == high && h.low == low && AllPlayed(v, h.mustBePlayed, suit)) return v.CardSlot({high, suit});
+  }
+  return 0;
+}
+
+// The shortest plain suit whose held cards are consecutive in rank; on
+// equal length the first in suit order.
+int UnbrokenSuit(const SeatView& v) {
+  char best = 0;
+  int bestCount = 10;
+  for (char suit : kPlainOrder) {
+    const int n = v.SuitCount(suit);
+    if (suit == v.trump || n == 0 || n >= bestCount) continue;
+    if (v.TopStrength(suit) - v.BottomStrength(suit) == n - 1) {
+      best = suit;
+      bestCount = n;
+    }
+  }
+  return best ? v.LowestOfSuit(best) : 0;
+}
+
+// The strongest card of the plain suits (or of the trump suit); on equal
+// strength the highest slot, i.e. the suit the arranged hand shows last.
+int StrongestSlot(const Hand& h, char trump, bool ofTrump) {
+  int best = 0, bestSlot = 0;
+  for (int slot = 1; slot <= kRuleSlots; ++slot) {
+    const CardCode c = h.cards[slot];
+    if (IsEmpty(c) || (c.suit == trump) != ofTrump) continue;
+    if (h.strength[slot] >= best) {
+      best = h.strength[slot];
+      bestSlot = slot;
+    }
+  }
+  return bestSlot;
+}
+
+}  // namespace
+
+int ChooseLead(const GameState& s, int seat) {
+  const SeatView v(s, seat);
+  const Hand& h = v.hand;
+  if (int slot = HonourLead(v)) return slot;
+  if (int slot = SureWinner(v)) return slot;
+  if (int slot = UnbrokenSuit(v)) return slot;
+  if (int slot = StrongestSlot(h, s.Trump, false)) return slot;
+  return StrongestSlot(h, s.Trump, true);
+}
+
+int ChooseCard(const GameState& s, int seat) {
+  switch (s.TableNext) {
+    case 1: return ChooseLead(s, seat);
+    case 2: return ChooseSecondCard(s, seat);
+    default: return ChooseThirdCard(s, seat);
+  }
+}
+
+}  // namespace vortel::ai

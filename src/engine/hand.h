@@ -1,0 +1,37 @@
+#pragma once
+// One seat's hand: 64 slots of which 1..12 are ever filled and 1..10 are
+// looked at by the rules. Slot 0 is never used.
+
+#include <array>
+#include <cstdint>
+
+#include "card.h"
+
+namespace vortel {
+
+inline constexpr int kHandSlots = 64;
+inline constexpr int kRuleSlots = 10;   // the rules and the computer look here
+inline constexpr int kArrangeSlots = 12;  // arranging looks here
+
+struct Hand {
+  std::array<CardCode, kHandSlots> cards;
+  std::array<uint8_t, kHandSlots> strength;
+  std::array<uint8_t, kHandSlots> mark;
+  uint8_t count = 0;
+
+  Hand() { Clear(); }
+  void Clear();
+  void ClearSlot(int slot);
+  void Put(int slot, CardCode c, uint8_t s, uint8_t m);
+  bool operator==(const Hand&) const = default;
+};
+
+// The suit order of an arranged hand, left to right, for a trump suit.
+// The trump suit always comes last.
+std::array<char, 4> ArrangeOrder(char trump);
+
+// Sorts and compacts the hand by the suit order of the trump suit and
+// rising strength, and recomputes its card count.
+void ArrangeHand(Hand& hand, char trump);
+
+}  // namespace vortel
