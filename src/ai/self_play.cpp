@@ -28,6 +28,7 @@ GameSummary SelfPlay::PlayGame(int gameNumber, int cardsPerHand, SelfPlayObserve
         const int seat = s.TurnState;
         const int slot = computer_.ChooseSlot(s, seat);
         const CardCode card = s.HandOf(seat).cards[slot];
+        obs.OnChoice(s, seat, slot);
         engine_.PlayCard(seat, slot, true);
         obs.OnCard(s, seat, card);
         if (s.TurnState == kTrickComplete) {

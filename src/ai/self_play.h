@@ -15,6 +15,8 @@ class SelfPlayObserver {
  public:
   virtual ~SelfPlayObserver() = default;
   virtual void OnDeal(const GameState&) {}  // dealt, before the first card
+  // The computer chose `slot` for `seat`; the card is not played yet.
+  virtual void OnChoice(const GameState&, int /*seat*/, int /*slot*/) {}
   virtual void OnCard(const GameState&, int /*seat*/, CardCode) {}
   virtual void OnTrick(const GameState&, int /*winner*/, int /*points*/) {}
   virtual void OnDealEnd(const GameState&) {}

@@ -13,6 +13,9 @@ void TurnController::Timer1Timer() {
   GameState& s = engine_.State();
   NetPort& net = engine_.Net();
   if (!s.GameActive) return;
+  // The timer is off until "To Begin"; a tick that was already queued must
+  // not play a card before the player has seen the deal.
+  if (s.DealPhase != 2) return;
   if (net.Mode() == TableMode::kOnlineTable) return;
   if (net.Mode() == TableMode::kLanGuest) return;
   if (net.Mode() == TableMode::kLanHost && !(net.GuestsConnected() == 1 && s.TurnState == 2)) return;
