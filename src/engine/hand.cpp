@@ -39,29 +39,40 @@ void ArrangeHand(Hand& hand, char trump) {
 
   uint8_t key[kArrangeSlots], from[kArrangeSlots];
   int n = 0;
+  bool inOrder = true;
   for (int slot = 1; slot <= kArrangeSlots; ++slot) {
     const uint8_t s = hand.strength[slot];
+    if (s < 1 || s > 9) continue;
     const int suitIndex = SuitIndex(hand.cards[slot].suit);
-    if (s < 1 || s > 9 || suitIndex < 0) continue;
+    if (suitIndex < 0) continue;
     const uint8_t k = static_cast<uint8_t>(position[suitIndex] * 16 + s);
     int j = n++;
     while (j > 0 && key[j - 1] > k) {
       key[j] = key[j - 1];
       from[j] = from[j - 1];
       --j;
+      inOrder = false;
     }
     key[j] = k;
     from[j] = static_cast<uint8_t>(slot);
   }
-  CardCode cards[kArrangeSlots];
-  uint8_t strength[kArrangeSlots], mark[kArrangeSlots];
-  for (int i = 0; i < n; ++i) {
-    cards[i] = hand.cards[from[i]];
-    strength[i] = hand.strength[from[i]];
-    mark[i] = hand.mark[from[i]];
+  if (inOrder) {
+    // Already in order (a card just left the hand): close the gaps in place.
+    for (int i = 0; i < n; ++i)
+      if (from[i] != i + 1) hand.Put(i + 1, hand.cards[from[i]], hand.strength[from[i]], hand.mark[from[i]]);
+  } else {
+    CardCode cards[kArrangeSlots];
+    uint8_t strength[kArrangeSlots], mark[kArrangeSlots];
+    for (int i = 0; i < n; ++i) {
+      cards[i] = hand.cards[from[i]];
+      strength[i] = hand.strength[from[i]];
+      mark[i] = hand.mark[from[i]];
+    }
+    for (int i = 0; i < n; ++i) hand.Put(i + 1, cards[i], strength[i], mark[i]);
   }
-  for (int i = 0; i < n; ++i) hand.Put(i + 1, cards[i], strength[i], mark[i]);
-  for (int slot = n + 1; slot <= kArrangeSlots; ++slot) hand.ClearSlot(slot);
+  for (int slot = n + 1; slot <= kArrangeSlots; ++slot)
+    if (hand.strength[slot] != kEmptyStrength || !IsEmpty(hand.cards[slot]) || hand.mark[slot] != kEmptyMark)
+      hand.ClearSlot(slot);
   hand.count = static_cast<uint8_t>(n);
 }
 
