@@ -149,6 +149,13 @@ std::string Line(std::string_view utf8) {
   return bytes;
 }
 
+// The reader ends its chain at a line too short for its value, which would
+// throw away every setting after it; such a value is written as its default.
+std::string ChainLine(std::string_view utf8, size_t minimum, std::string_view fallback) {
+  std::string bytes = Line(utf8);
+  return bytes.size() >= minimum ? bytes : Line(fallback);
+}
+
 std::string TwoDigits(int value) {
   if (value < 0 || value > 99) return "##";
   return std::string{DigitChar(value / 10), DigitChar(value % 10)};
@@ -183,6 +190,7 @@ Settings LoadSettings(const std::filesystem::path& file) {
 }
 
 std::string FormatSettings(const Settings& s) {
+  const Settings d;
   std::string general(20, '#');
   general[0] = DigitChar(s.Language);
   general[1] = s.Sound ? (s.Music ? '1' : '2') : (s.Music ? '3' : '0');
@@ -218,26 +226,26 @@ std::string FormatSettings(const Settings& s) {
       "<# Individual>",
       std::string(1, s.CardsPerHand == 10 ? '1' : '0') + "#####",
       "<# Fonts>",
-      Line(s.FontName[0]),
-      Line(s.FontName[1]),
-      Line(s.FontName[2]),
-      Line(s.FontName[3]),
+      ChainLine(s.FontName[0], 2, d.FontName[0]),
+      ChainLine(s.FontName[1], 2, d.FontName[1]),
+      ChainLine(s.FontName[2], 2, d.FontName[2]),
+      ChainLine(s.FontName[3], 2, d.FontName[3]),
       std::to_string(s.FontPercent[0]),
       std::to_string(s.FontPercent[1]),
       std::to_string(s.FontPercent[2]),
       std::to_string(s.FontPercent[3]),
       "<# IP & Port>",
       Line(s.ServerAddress),
-      Line(s.ServerPort),
+      ChainLine(s.ServerPort, 1, d.ServerPort),
       "<# Background>",
       background,
       "<# Name Of Player>",
       Line(s.LastPlayerName),
       "<# World Top Ten>",
       EncodeServiceAddress(s.RankingServiceAddress),
-      Line(s.PassportNick),
-      Line(s.PassportRegion),
-      Line(s.PassportCity),
+      ChainLine(s.PassportNick, 1, d.PassportNick),
+      ChainLine(s.PassportRegion, 1, d.PassportRegion),
+      ChainLine(s.PassportCity, 1, d.PassportCity),
       std::string(1, s.PassportSex == 'W' ? 'W' : 'M'),
       EncodeServiceAddress(s.SecondServiceAddress),
       "<# Save Games as GIF>",

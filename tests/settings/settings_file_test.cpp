@@ -261,6 +261,18 @@ TEST(SettingsFile, TextsThatCannotBeOneLineOrCp1251) {
   EXPECT_EQ(back.LastPlayerName, "two  lines");
   EXPECT_EQ(back.PassportCity, "??");
   EXPECT_EQ(back.RecordDelay, s.RecordDelay);  // the lines after them still line up
+
+  // A value too short for its line would end the reading there and lose
+  // every later setting; it is written as its default instead.
+  Settings blank = CustomSettings();
+  blank.FontName[1] = "X";
+  blank.ServerPort = "";
+  blank.PassportCity = "";
+  Settings expected = CustomSettings();
+  expected.FontName[1] = Settings{}.FontName[1];
+  expected.ServerPort = Settings{}.ServerPort;
+  expected.PassportCity = Settings{}.PassportCity;
+  EXPECT_EQ(ParseSettings(FormatSettings(blank)), expected);
 }
 
 TEST(SettingsFile, FailedSaveKeepsTheOldFileAndSaysSo) {
