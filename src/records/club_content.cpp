@@ -74,7 +74,10 @@ std::string MakeMemberLine(std::string_view nameBytes, double rating, long long 
   if (games > kMaxGames) games = kMaxGames;
   std::string code(passwordCode);
   if (!DecodePassword(code)) code = EncodePassword("");
-  return FitRight(nameBytes, kNameLength) + FormatRating(rating) + RightAligned(games, 7) + " " +
+  std::string name = FitRight(nameBytes, kNameLength);
+  for (char& c : name)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';  // a line break would break the layout
+  return name + FormatRating(rating) + RightAligned(games, 7) + " " +
          RightAligned(LimitScore(score), 6) + code;
 }
 

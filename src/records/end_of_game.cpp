@@ -81,7 +81,9 @@ void EndOfGame(int humanResult, const GameState& game, EndOfGameContext& c) {
 
   // 9: the club file.
   if (UsesClubFile(c.kind) && c.club) {
-    if (CycleComplete(gameNumber)) state.CycleComplete = true;
+    // Decided by the game number alone, so a flag left from an earlier
+    // game can never close a cycle early.
+    state.CycleComplete = CycleComplete(gameNumber);
     const StoreOutcome outcome = c.club->StoreGameResult(player.PlayerSlot, player.MemberLine, line, state.CycleComplete);
     if (state.CycleComplete) {
       state.TopTenPlace = outcome.topTenPlace;
