@@ -10,6 +10,7 @@
 #include "password_code.h"
 #include "rating_formula.h"
 #include "rating_text.h"
+#include "records_ui.h"
 #include "triple_sum.h"
 
 using namespace vortel::records;
@@ -119,5 +120,13 @@ TEST(MemberLineLimits, EveryValueStaysInItsField) {
     EXPECT_EQ(MemberRatingText(line), " 99,990000");
     EXPECT_EQ(MemberPasswordCode(line), code);
     EXPECT_FALSE(MemberLineFree(line));
+  }
+}
+
+TEST(RecordsText, EveryTextHasItsRow) {
+  for (int i = 0; i <= static_cast<int>(RecordsText::kRepeat); ++i) {
+    const auto id = static_cast<RecordsText>(i);
+    EXPECT_EQ(TextRow(id).id, id) << i;
+    EXPECT_NE(std::string(TextRow(id).english), "") << i;
   }
 }
