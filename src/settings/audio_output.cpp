@@ -12,8 +12,6 @@
 namespace vortel {
 
 namespace {
-// Latency of the stream: short enough that a sound starts with its event.
-constexpr int kBufferMs = 60;
 constexpr int kQuietSecondsBeforeClosing = 4;
 }  // namespace
 

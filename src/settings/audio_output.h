@@ -27,6 +27,8 @@ class AudioOutput : public QObject {
  public:
   // The one format the stream runs at; the song is rendered at this rate.
   static constexpr int kRate = 44100;
+  // Latency of the stream: short enough that a sound starts with its event.
+  static constexpr int kBufferMs = 60;
 
   AudioOutput();
   ~AudioOutput() override;

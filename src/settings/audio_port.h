@@ -35,7 +35,8 @@ class AudioPort {
 
   // Plays a built-in event sound ("WHodsDo", ...) when Sound is on. A new
   // sound cuts off the one still playing. With `wait` the call returns when
-  // the sound has had its own length to play; without a device it never waits.
+  // the sound has had its own length to play (at most five seconds); without
+  // a device it never waits.
   // True when the sound exists and the settings let it play.
   virtual bool PlayEventSound(std::string_view name, bool wait) = 0;
   bool PlayEventSound(Sound sound, bool wait) { return PlayEventSound(SoundName(sound), wait); }
@@ -53,7 +54,8 @@ class AudioPort {
   virtual void PlayMusic() = 0;
   virtual void StopMusic() = 0;
   virtual bool MusicPlaying() const = 0;
-  // At exit, with the settings saved: the song file is no longer needed.
+  // With the settings saved the song file is no longer needed; a song that
+  // was prepared plays on.
   virtual void DeleteMusicFile() = 0;
 };
 

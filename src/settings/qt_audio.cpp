@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <chrono>
+#include <mutex>
 
 #include "audio_output.h"
 #include "music_file.h"
@@ -15,7 +16,10 @@
 #include "wav_file.h"
 
 // Resources of a static library are linked in only when named.
-static void InitAudioResources() { Q_INIT_RESOURCE(audio_resources); }
+static void InitAudioResources() {
+  static std::once_flag once;
+  std::call_once(once, [] { Q_INIT_RESOURCE(audio_resources); });
+}
 
 namespace vortel {
 
@@ -23,9 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The device starts a little after the call; a waiting sound allows for it
-// so that the next sound does not clip its end.
-constexpr auto kStartLatency = std::chrono::milliseconds(30);
+// The sound reaches the device one output buffer after the call; a waiting
+// sound allows for it so that the next sound does not clip its end.
+constexpr auto kStartLatency = std::chrono::milliseconds(AudioOutput::kBufferMs);
+constexpr std::chrono::duration<double> kLongestWait{5.0};
 
 // Resource path by lower-case sound name; names match regardless of case.
 const QHash<QString, QString>& SoundIndex() {
@@ -65,7 +70,7 @@ QtAudio::QtAudio(AudioOptions options, Device device) : options_(std::move(optio
       const bool had = hasDevice_.exchange(!QMediaDevices::audioOutputs().isEmpty());
       if (!had && hasDevice_ && musicReady_) {
         StartRendering();
-        if (musicWanted_) PlayMusic();
+        if (musicWanted_) QMetaObject::invokeMethod(output_, [out = output_] { out->SetMusicWanted(true); });
       }
     });
   } else {
@@ -110,8 +115,10 @@ bool QtAudio::Play(const QByteArray& wav, bool wait) {
 
   QMetaObject::invokeMethod(output_, [out = output_, wav, info = *info] { out->PlaySound(wav, info); });
   // The header's length, never the player's state: a stalled device must not hang the game.
+  // A long recording in a pack of a player's own holds the window only so long.
   if (wait) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(info->Seconds()) + kStartLatency);
+    std::this_thread::sleep_for(std::min(std::chrono::duration<double>(info->Seconds()), kLongestWait) +
+                                kStartLatency);
   }
   return true;
 }
@@ -165,7 +172,8 @@ void QtAudio::StartRendering() {
 }
 
 void QtAudio::PlayMusic() {
-  if (!options_.music || !musicReady_) return;
+  // Asking again while it plays does not start it over.
+  if (!options_.music || !musicReady_ || musicWanted_) return;
   musicWanted_ = true;
   if (hasDevice_) QMetaObject::invokeMethod(output_, [out = output_] { out->SetMusicWanted(true); });
 }
@@ -178,8 +186,7 @@ void QtAudio::StopMusic() {
 bool QtAudio::MusicPlaying() const { return musicWanted_ && musicReady_ && hasDevice_; }
 
 void QtAudio::DeleteMusicFile() {
-  StopMusic();
-  musicReady_ = false;
+  // The song is already loaded, as a media player holds an opened file: it plays on.
   RemoveMusicFile(musicFile_.empty() ? MusicFile() : musicFile_);
 }
 
