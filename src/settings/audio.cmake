@@ -46,6 +46,7 @@ ${audio_qrc_files}  </qresource>
 ")
 
 add_library(vortel_audio STATIC
+  audio_mixer.cpp
   audio_output.cpp
   qt_audio.cpp
   ${audio_gen}/audio_resources.qrc

@@ -6,8 +6,7 @@
 #include <QMediaDevices>
 #include <QTimer>
 
-#include <algorithm>
-#include <cmath>
+#include "audio_mixer.h"
 
 namespace vortel {
 
@@ -15,53 +14,10 @@ namespace {
 constexpr int kQuietSecondsBeforeClosing = 4;
 }  // namespace
 
-// Mixes the current sound and the song into 16-bit stereo; silence when
-// neither plays. Used only on the output thread.
-class Mixer : public QIODevice {
- public:
-  void SetSound(std::vector<float> stereo) {
-    sound_ = std::move(stereo);
-    soundAt_ = 0;
-  }
-  void StopSound() { sound_.clear(); }
-  void SetSong(std::shared_ptr<const RenderedSong> song) { song_ = std::move(song); }
-  void SetMusic(bool on) {
-    music_ = on;
-    songAt_ = 0;  // the song starts again from its beginning
-  }
-  bool Quiet() const { return soundAt_ >= sound_.size() && !(music_ && HasSong()); }
-  bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return QIODevice::bytesAvailable() + (1 << 16); }
-
- protected:
-  qint64 readData(char* data, qint64 maxSize) override {
-    auto* out = reinterpret_cast<int16_t*>(data);
-    const size_t samples = static_cast<size_t>(maxSize / 4) * 2;
-    const bool song = music_ && HasSong();
-    for (size_t i = 0; i < samples; ++i) {
-      float s = 0.0f;
-      if (soundAt_ < sound_.size()) s += sound_[soundAt_++];
-      if (song) {
-        s += song_->samples[songAt_] / 32768.0f;
-        songAt_ = (songAt_ + 1) % song_->samples.size();
-      }
-      out[i] = static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-    }
-    return static_cast<qint64>(samples * 2);
-  }
-  qint64 writeData(const char*, qint64) override { return -1; }
-
- private:
-  bool HasSong() const { return song_ && !song_->samples.empty(); }
-
-  std::vector<float> sound_;
-  size_t soundAt_ = 0;
-  std::shared_ptr<const RenderedSong> song_;
-  size_t songAt_ = 0;
-  bool music_ = false;
-};
-
-AudioOutput::AudioOutput() : mixer_(std::make_unique<Mixer>()) { mixer_->open(QIODevice::ReadOnly); }
+AudioOutput::AudioOutput() : mixer_(std::make_unique<Mixer>()) {
+  // Unbuffered: QIODevice would otherwise read ahead a whole chunk, delaying every new sound.
+  mixer_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
 
 AudioOutput::~AudioOutput() = default;
 

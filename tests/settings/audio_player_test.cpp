@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "atomic_file.h"
+#include "audio_mixer.h"
 #include "audio_test_support.h"
 #include "event_sounds.h"
 #include "midi_render.h"
@@ -186,6 +187,45 @@ TEST_F(AudioPlayer, RenderingStopsWhenCancelled) {
   ASSERT_TRUE(audio.PrepareMusic());
   std::atomic<bool> cancel{true};
   EXPECT_FALSE(RenderSongLoop(audio.MusicFile(), FindSoundFont().value(), 22050, nullptr, &cancel));
+}
+
+namespace {
+std::vector<int16_t> Read(Mixer& mixer, qint64 bytes) {
+  std::vector<int16_t> out(static_cast<size_t>(bytes / 2) + 1, 12345);
+  const qint64 got = mixer.read(reinterpret_cast<char*>(out.data()), bytes);
+  out.resize(static_cast<size_t>(got / 2));
+  return out;
+}
+}  // namespace
+
+// One channel for sounds, where the newest wins, and one looping song.
+TEST_F(AudioPlayer, MixerCutsTheOldSoundAndLoopsTheSong) {
+  Mixer mixer;
+  mixer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  EXPECT_TRUE(mixer.Quiet());
+  EXPECT_EQ(Read(mixer, 8), (std::vector<int16_t>{0, 0, 0, 0})) << "silence while nothing plays";
+  EXPECT_EQ(Read(mixer, 7).size(), 2u) << "whole stereo frames only";
+
+  mixer.SetSound(std::vector<float>(8, 0.5f));
+  EXPECT_EQ(Read(mixer, 4), (std::vector<int16_t>{16384, 16384}));
+  mixer.SetSound({-0.25f, -0.25f});
+  EXPECT_EQ(Read(mixer, 8), (std::vector<int16_t>{-8192, -8192, 0, 0})) << "the new sound replaced the old";
+  EXPECT_TRUE(mixer.Quiet());
+
+  auto song = std::make_shared<RenderedSong>();
+  song->sampleRate = 44100;
+  song->samples = {100, 100, 200, 200, 300, 300};
+  mixer.SetSong(song);
+  EXPECT_TRUE(mixer.Quiet()) << "the song waits for the music to be switched on";
+  mixer.SetMusic(true);
+  EXPECT_FALSE(mixer.Quiet());
+  EXPECT_EQ(Read(mixer, 16), (std::vector<int16_t>{100, 100, 200, 200, 300, 300, 100, 100}));
+  mixer.SetSound({1.0f, -1.0f});
+  EXPECT_EQ(Read(mixer, 4), (std::vector<int16_t>{32767, -32767 + 200})) << "mixed and kept in range";
+  mixer.SetMusic(true);
+  EXPECT_EQ(Read(mixer, 4), (std::vector<int16_t>{100, 100})) << "switched on again, it starts over";
+  mixer.SetMusic(false);
+  EXPECT_TRUE(mixer.Quiet());
 }
 
 // Whatever this machine has, every call returns and nothing fails.
