@@ -49,8 +49,9 @@ class AudioPort {
   // is on. False when the file cannot be written: the window then says
   // "Can`t create music file!" and the program goes on without music.
   virtual bool PrepareMusic() = 0;
-  // Start the song from the beginning (when Music is on) or stop it. The song
-  // loops by itself until stopped.
+  // Start the song from its beginning (when Music is on and it is not
+  // already playing) or stop it. The song loops by itself until stopped, so
+  // nothing needs to watch for its end.
   virtual void PlayMusic() = 0;
   virtual void StopMusic() = 0;
   virtual bool MusicPlaying() const = 0;
