@@ -1,7 +1,5 @@
 // The main window as the engine's table: every drawing, flight, sound,
 // button and timer request of the game lands here.
-#include <QThread>
-
 #include "board_rules.h"
 #include "cursors.h"
 #include "form1.h"
@@ -113,7 +111,7 @@ void TForm1::FlyTrickAway(int winner) {
   surface_->ClearTableSlot(0);
 }
 
-void TForm1::Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+void TForm1::Pause(int ms) { flights_->Wait(ms); }
 
 void TForm1::PlaySound(Sound s, bool wait) { sound_.Play(QString::fromLatin1(SoundName(s)), wait); }
 

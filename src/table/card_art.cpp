@@ -227,7 +227,8 @@ void PaintCourtHalf(QPainter& p, char r, int suitIndex, double w, double hh) {
 }
 
 void PaintCourt(QPainter& p, char r, int suitIndex, double w, double h, bool small) {
-  const QRectF frame(w * (small ? 0.2 : 0.19), h * 0.1, w * (small ? 0.6 : 0.62), h * 0.8);
+  // The frame leaves the corner indices free.
+  const QRectF frame(w * (small ? 0.245 : 0.215), h * 0.085, w * (small ? 0.51 : 0.57), h * 0.83);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xFB, 0xF4, 0xE2));
   p.drawRect(frame);

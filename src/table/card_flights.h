@@ -49,6 +49,9 @@ class CardFlights {
   // Up to 12 cards together; uses the snapshot made by SnapshotForCollect.
   void FlyCards(std::vector<GroupCard> cards);
 
+  // A wait that belongs to the animation (the pause after a trick flies).
+  void Wait(int ms) { sleep_(ms); }
+
   bool InFlight() const { return inFlight_; }
   // Step count and the rectangles copied to the screen by the last flight.
   int LastSteps() const { return lastSteps_; }

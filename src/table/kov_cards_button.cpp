@@ -47,6 +47,11 @@ TKovCardsButton::TKovCardsButton(const QString& caption, QWidget* parent) : QPus
   setFocusPolicy(Qt::StrongFocus);
 }
 
+int TKovCardsButton::CapWidth(int height) {
+  const HeightClass hc = ClassOf(height);
+  return height == hc.reference ? hc.cap : RoundHalfEven(double(hc.cap) * height / hc.reference);
+}
+
 void TKovCardsButton::SetSkinSource(TablePictures* pictures) { g_skinSource = pictures; }
 
 QImage TKovCardsButton::Skin(const QString& name) const {
@@ -98,7 +103,7 @@ void TKovCardsButton::PaintFace(QPainter& painter, OwnerDrawState state) {
   const HeightClass hc = ClassOf(H);
   const bool standard = H == hc.reference;
   const int C = hc.cap;
-  const int Q = standard ? C : RoundHalfEven(double(C) * H / hc.reference);
+  const int Q = CapWidth(H);
   const QString prefix = QString(NewLook ? "Q" : "R") + hc.set;
 
   // The face is composed off-screen on a transparent ground, so the skins'

@@ -64,6 +64,9 @@ class TKovCardsButton : public QPushButton {
   bool IsFocused() const { return isFocused_; }
   bool MouseIn() const { return mouseIn_; }
 
+  // The scaled cap width Q of a button this high.
+  static int CapWidth(int height);
+
   // Paints the face into `p` for a button of this size and state; the
   // widget's paint handler calls it, and so can a test.
   void PaintFace(QPainter& p, OwnerDrawState state);
