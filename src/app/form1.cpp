@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -117,12 +118,22 @@ void TForm1::StyleButtons() {
     b->SetColorMouse(QColor(0xFF, 0xFF, 0x00));
     b->SetGrayDis(true);
     b->setFocusPolicy(Qt::NoFocus);  // the keyboard presses no button of this window
-    b->setFont(CellFont(options_.Font(FontKind::kDecor).name, cellHeight));
+    FitCaption(*b, cellHeight);
     b->update();
   };
   for (TKovCardsButton* b : {button6_, button10_, button11_}) style(b, options_.menuDesign, menuFont);
-  const int tableFont = FontSize(s.Scale(21), FontKind::kDecor, options_);
-  for (TKovCardsButton* b : {button7_, button8_}) style(b, options_.tableDesign, tableFont);
+  for (TKovCardsButton* b : {button7_, button8_}) style(b, options_.tableDesign, TableButtonFont());
+}
+
+int TForm1::TableButtonFont() const { return FontSize(surface_->Scale().Scale(19), FontKind::kDecor, options_); }
+
+void TForm1::FitCaption(TKovCardsButton& b, int cellHeight) {
+  const QString face = options_.Font(FontKind::kDecor).name;
+  const int room = b.width() - 2 * TKovCardsButton::CapWidth(b.height()) - 6;
+  QFont f = CellFont(face, cellHeight);
+  // Longer words of other languages get a smaller font, never a clipped one.
+  while (cellHeight > 8 && QFontMetrics(f).horizontalAdvance(b.text()) > room) f = CellFont(face, --cellHeight);
+  b.setFont(f);
 }
 
 void TForm1::PlaceMenuButtons() {
@@ -152,9 +163,9 @@ void TForm1::ApplyWindowSize(int mode) {
     setFixedSize(scale.width, scale.height);
   }
   surface_->ApplyLayout(scale);
-  StyleButtons();
   PlaceMenuButtons();
   PlaceTableButtons();
+  StyleButtons();
   if (menuShown_) ShowMainMenu();
 }
 
@@ -163,9 +174,9 @@ void TForm1::resizeEvent(QResizeEvent* e) {
   // Full screen takes whatever the desktop gives the window.
   if (options_.windowSizeMode != kFullScreenMode || size() == surface_->size()) return;
   surface_->ApplyLayout(LayoutScale::ForMode(kFullScreenMode, size()));
-  StyleButtons();
   PlaceMenuButtons();
   PlaceTableButtons();
+  StyleButtons();
   if (menuShown_)
     ShowMainMenu();
   else
@@ -186,8 +197,8 @@ void TForm1::ShowMainMenu() {
   button8_->hide();
   surface_->ShowTable(false);
   surface_->SetMenuPicture(PaintMenuPicture(surface_->Background(), s, pictures_, texts_, options_));
-  StyleButtons();
   PlaceMenuButtons();
+  StyleButtons();
   for (TKovCardsButton* b : {button6_, button10_, button11_}) b->show();
   surface_->setCursor(ArrowCursor(options_.ownCursor));
   menuShown_ = true;

@@ -106,6 +106,9 @@ class TForm1 : public QWidget, public TablePort {
   void BuildMenuButtons();
   void BuildPopupMenu();
   void StyleButtons();
+  // The button font at `cellHeight`, smaller when the caption would not fit.
+  void FitCaption(table::TKovCardsButton& b, int cellHeight);
+  int TableButtonFont() const;
   void PlaceMenuButtons();
   void PlaceTableButtons();
   void LeaveTable();

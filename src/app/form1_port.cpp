@@ -18,8 +18,8 @@ void TForm1::PrepareTable() {
   pictures_.ChooseBack();
   surface_->CardPictures().Forget();
   surface_->LayoutTable();
-  StyleButtons();
   PlaceTableButtons();
+  StyleButtons();
   surface_->ShowTable(true);
 }
 
@@ -124,6 +124,7 @@ void TForm1::ClickEffectOnCard(int) { Salute(); }
 void TForm1::SetButton(ButtonId id, const ButtonState& b) {
   TKovCardsButton* button = id == ButtonId::kButton7 ? button7_ : button8_;
   button->setText(texts_.ButtonCaption(b.caption));
+  FitCaption(*button, TableButtonFont());
   button->setEnabled(b.enabled);
   button->setVisible(b.visible);
   // The new state shows before the game goes on (a flight or a sound may follow).

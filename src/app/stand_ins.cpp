@@ -129,10 +129,16 @@ void ShowScoreSummary(QWidget* parent, const TableTexts& texts, const GameEngine
   const GameState& s = engine.State();
   QDialog d(parent);
   d.setWindowTitle(texts.Text(TableText::kGeneralScore));
+  d.setMinimumWidth(320);
+  QFont f = d.font();
+  f.setPointSize(12);
+  d.setFont(f);
   auto* grid = new QGridLayout;
+  auto* title = new QLabel("<b>" + texts.Text(TableText::kGeneralScore) + "</b>", &d);
+  grid->addWidget(title, 0, 0, 1, 3, Qt::AlignHCenter);
   auto* header = new QLabel("<b>" + texts.Text(TableText::kGeneralScoreHeader) + "</b>", &d);
-  grid->addWidget(header, 0, 2, Qt::AlignRight);
-  for (int seat = 3, row = 1; seat >= 1; --seat, ++row) {
+  grid->addWidget(header, 1, 2, Qt::AlignRight);
+  for (int seat = 3, row = 2; seat >= 1; --seat, ++row) {
     grid->addWidget(new QLabel(QString::fromStdString(s.SeatNames[seat]), &d), row, 0);
     grid->addWidget(new QLabel(QString::number(s.Totals[seat]), &d), row, 1, Qt::AlignRight);
     const int result = engine.StandingNow(seat);

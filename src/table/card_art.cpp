@@ -90,7 +90,7 @@ std::vector<PipSpot> PipLayout(int count) {
 }
 
 void PaintPips(QPainter& p, int count, int suitIndex, double w, double h, bool small) {
-  const double pip = small ? w * 0.2 : w * 0.19;
+  const double pip = (small ? w * 0.2 : w * 0.19) * (count >= 9 ? 0.88 : 1.0);
   const double left = small ? w * 0.34 : w * 0.3, right = w - left;
   const double top = h * 0.2, bottom = h * 0.8;
   for (const PipSpot& s : PipLayout(count)) {

@@ -117,14 +117,16 @@ QImage PaintPointer(QSize size, bool up) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const double w = size.width(), h = size.height();
+  // The pointer is drawn one row above its field; the empty rows at both
+  // ends keep it inside what erasing the field covers.
   QPainterPath arrow;
-  arrow.moveTo(w * 0.5, h * 0.04);
-  arrow.lineTo(w * 0.95, h * 0.45);
-  arrow.lineTo(w * 0.66, h * 0.45);
-  arrow.lineTo(w * 0.66, h * 0.96);
-  arrow.lineTo(w * 0.34, h * 0.96);
-  arrow.lineTo(w * 0.34, h * 0.45);
-  arrow.lineTo(w * 0.05, h * 0.45);
+  arrow.moveTo(w * 0.5, h * 0.1);
+  arrow.lineTo(w * 0.95, h * 0.48);
+  arrow.lineTo(w * 0.66, h * 0.48);
+  arrow.lineTo(w * 0.66, h * 0.9);
+  arrow.lineTo(w * 0.34, h * 0.9);
+  arrow.lineTo(w * 0.34, h * 0.48);
+  arrow.lineTo(w * 0.05, h * 0.48);
   arrow.closeSubpath();
   if (!up) {
     p.translate(w, h);

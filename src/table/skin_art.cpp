@@ -53,8 +53,7 @@ QImage WholeFace(const SkinSet& set, bool newLook, int width) {
   p.setClipPath(outline);
   for (int k = 0; k < set.rows; ++k) {
     const QRgb c = newLook ? GlossRow(k, set.rows) : gradient[k];
-    p.setPen(QColor::fromRgb(c));
-    p.drawLine(0, k, width - 1, k);
+    p.fillRect(QRect(0, k, width, 1), QColor::fromRgb(c));
   }
   p.setClipping(false);
   p.setBrush(Qt::NoBrush);

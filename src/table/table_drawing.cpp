@@ -66,7 +66,9 @@ void TableSurface::DrawDeck(CardCode trumpCard, char trumpSuit, int next) {
       DrawCard(p, s.Scale(12) + s.Scale(layout_.cards.narrowOffset), s.Scale(70), trumpCard);
       for (int i = 0; i < StockBacks(c); ++i) DrawBackLandscape(p, 0, s.Scale(kStockBackY[i]));
 
-      p.setFont(CellFont("Comic Sans MS", 20, true));
+      // Height 20 in the small window; the bigger windows scale it with
+      // the banner, which they stretch.
+      p.setFont(CellFont("Comic Sans MS", small ? 20 : s.Scale(20), true));
       p.setPen(QColor(0x00, 0x00, 0xFF));
       const QString count = QString::number(c);
       const int x0 = s.Scale(20), x1 = s.Scale(79);
