@@ -90,9 +90,10 @@ std::vector<PipSpot> PipLayout(int count) {
 }
 
 void PaintPips(QPainter& p, int count, int suitIndex, double w, double h, bool small) {
-  const double pip = (small ? w * 0.2 : w * 0.19) * (count >= 9 ? 0.88 : 1.0);
-  const double left = small ? w * 0.34 : w * 0.3, right = w - left;
-  const double top = h * 0.2, bottom = h * 0.8;
+  // Columns and rows keep clear of the corner indices.
+  const double pip = (small ? w * 0.19 : w * 0.17) * (count >= 9 ? 0.9 : 1.0);
+  const double left = small ? w * 0.35 : w * 0.33, right = w - left;
+  const double top = h * 0.21, bottom = h * 0.79;
   for (const PipSpot& s : PipLayout(count)) {
     const double x = s.column == 0 ? left : s.column == 2 ? right : w / 2;
     const double y = top + (bottom - top) * s.row;
