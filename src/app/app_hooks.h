@@ -22,8 +22,10 @@ struct AppHooks {
   std::function<void(const GameState&, bool final)> generalScore;
   // "To change a name" from the table's pop-up menu; returns the new name.
   std::function<std::optional<std::string>(const std::string& current)> changeName;
-  // The options were changed in a dialog: keep them (the settings file).
+  // The options were changed in a dialog.
   std::function<void()> optionsChanged;
+  // The window closes: write the settings file.
+  std::function<void()> saveSettings;
   // Yes/No questions; tests answer them without a dialog.
   std::function<bool(const QString& text)> confirm;
 };

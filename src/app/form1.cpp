@@ -35,11 +35,11 @@ TForm1::TForm1(TablePictures& pictures, TableSound& sound, const TableTexts& tex
   button7_ = new TKovCardsButton(surface_);
   button8_ = new TKovCardsButton(surface_);
   for (TKovCardsButton* b : {button7_, button8_}) b->hide();
-  connect(button7_, &QPushButton::clicked, this, &TForm1::Button7Click);
-  connect(button8_, &QPushButton::clicked, this, &TForm1::Button8Click);
+  connect(button7_, &QPushButton::clicked, this, [this] { FromClick([this] { Button7Click(); }); });
+  connect(button8_, &QPushButton::clicked, this, [this] { FromClick([this] { Button8Click(); }); });
 
   connect(surface_, &TableSurface::HandMouseUp, this, [this](int slot, Qt::MouseButton b) {
-    controller_.ImageCards3MouseUp(slot, b == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft);
+    FromClick([&] { controller_.ImageCards3MouseUp(slot, b == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft); });
   });
   connect(surface_, &TableSurface::HandMouseMove, this, [this](int slot) { controller_.ImageCards3MouseMove(slot); });
   connect(surface_, &TableSurface::TableMouseUp, this, [this](int seat, Qt::MouseButton b) {
@@ -208,7 +208,16 @@ void TForm1::ShowMainMenu() {
 
 void TForm1::Timer1Timer() {
   if (menuShown_) return;  // the menu has no animation yet
+  const GameState& s = engine_.State();
+  const int before = s.PlayedNext * 4 + s.TableNext;
   controller_.Timer1Timer();
+  if (s.PlayedNext * 4 + s.TableNext != before) settled_.restart();  // a card was played
+}
+
+void TForm1::FromClick(const std::function<void()>& action) {
+  if (inputSettleMs_ > 0 && settled_.isValid() && settled_.elapsed() < inputSettleMs_) return;
+  action();
+  settled_.restart();
 }
 
 void TForm1::Button6Click() {
@@ -286,6 +295,7 @@ bool TForm1::FormCloseQuery() {
     if (!Confirm(texts_.Text(TableText::kLeaveGame) + " " + texts_.Text(TableText::kDataLost))) return false;
   }
   sound_.StopMusic();
+  if (hooks.saveSettings) hooks.saveSettings();
   if (!menuShown_ && hooks.abandonGame) hooks.abandonGame(engine_.State());
   engine_.State().GameActive = false;
   timer1_.stop();

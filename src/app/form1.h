@@ -5,6 +5,7 @@
 // through this window's TablePort.
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
@@ -68,6 +69,9 @@ class TForm1 : public QWidget, public TablePort {
   QAction& Action(MenuItem item);
   QTimer& Timer1() { return timer1_; }
   int HelpContext() const { return helpContext_; }
+  // Clicks that reach the window sooner than this after a flight, a pause or
+  // a waited sound were made while it blocked, and are dropped.
+  void SetInputSettle(int ms) { inputSettleMs_ = ms; }
   bool PopupAttached() const { return popupAttached_; }
 
   // TablePort: what the engine asks of the window.
@@ -115,6 +119,9 @@ class TForm1 : public QWidget, public TablePort {
   bool Confirm(const QString& text);
   // The click effect at the mouse pointer.
   void Salute();
+  // Runs a game action from a mouse click unless the click was queued while
+  // the previous action blocked the window.
+  void FromClick(const std::function<void()>& action);
   int HandCentreX(int seat) const;
   void ApplyOptions();
 
@@ -136,6 +143,8 @@ class TForm1 : public QWidget, public TablePort {
   bool menuShown_ = false;
   bool popupAttached_ = true;
   int helpContext_ = 1;
+  QElapsedTimer settled_;  // since the last game action ended
+  int inputSettleMs_ = 40;
 };
 
 }  // namespace vortel::app

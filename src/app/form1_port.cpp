@@ -141,14 +141,16 @@ void TForm1::SetTimer(int intervalMs, bool enabled) {
 
 void TForm1::SetGameCounterHint(int gameNumber, bool onlineTable) {
   const GameState& s = engine_.State();
-  QString hint = "<b>" + texts_.Text(TableText::kCurrentGame) + "</b><br>";
-  hint += texts_.Text(TableText::kGame) + ": " + QString::number(s.DealNumber) + " / " + (onlineTable ? "1" : "20") + "<br>";
-  hint += texts_.Text(TableText::kGeneralNumberOfGame) + " " + QString::number(gameNumber);
-  if (!onlineTable)
-    hint += "<br>" + texts_.Text(TableText::kRoundInCycle) + " " + QString::number(CyclePlace(gameNumber)) + " / 20";
+  QStringList lines;
+  lines << "<b>" + texts_.Text(TableText::kCurrentGame) + "</b>";
+  lines << texts_.Text(TableText::kGame) + ": " + QString::number(s.DealNumber) + " / " + (onlineTable ? "1" : "20");
+  lines << texts_.Text(TableText::kGeneralNumberOfGame) + " " + QString::number(gameNumber);
+  if (onlineTable)
+    lines << texts_.Text(TableText::kRoundInSession) + " 1 / 1";
   else
-    hint += "<br>" + texts_.Text(TableText::kRoundInSession) + " 1 / 1";
-  surface_->SetDealInfoHint(hint);
+    lines << texts_.Text(TableText::kRoundInCycle) + " " + QString::number(CyclePlace(gameNumber)) + " / 20";
+  // One line each, never wrapped.
+  surface_->SetDealInfoHint("<nobr>" + lines.join("</nobr><br><nobr>") + "</nobr>");
 }
 
 void TForm1::SetHandCursor(bool hand) {

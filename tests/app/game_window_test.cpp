@@ -31,6 +31,7 @@ class GameWindowTest : public ::testing::Test {
     options.saluteCards = false;
     form = std::make_unique<TForm1>(pictures, sound, texts, options, random);
     form->Flights().SetSleeper([](int) {});
+    form->SetInputSettle(0);  // the test clicks at once
     form->hooks.generalScore = [this](const GameState&, bool final) { finalScores += final; };
     form->hooks.endOfGame = [this](const GameState& s) { results.push_back(s.HumanResult); };
     form->hooks.abandonGame = [this](const GameState&) { ++abandoned; };
@@ -154,6 +155,37 @@ TEST_F(GameWindowTest, ForbiddenAndSpokenCards) {
     EXPECT_EQ(s.HandOf(3).count, 6);
     EXPECT_EQ(sound.played, std::vector<QString>{"WWrongs"});
   }
+}
+
+TEST_F(GameWindowTest, ClicksQueuedDuringAnActionAreDropped) {
+  Open(1, false);
+  QTest::mouseClick(&form->Button6(), Qt::LeftButton);
+  QTest::mouseClick(&form->Button7(), Qt::LeftButton);  // "To Begin"
+  form->SetInputSettle(1000);
+  GameState& s = form->Engine().State();
+  auto clickAllowedCard = [&] {
+    int slot = 1;
+    while (!form->Controller().CanPlayNow(slot)) ++slot;
+    QTest::mouseClick(&form->Surface(), Qt::LeftButton, {}, CardPoint(slot));
+  };
+  bool checked = false;
+  for (int i = 0; i < 100 && !checked; ++i) {
+    if (s.TurnState == kTrickComplete) {
+      form->Button7Click();
+    } else if (s.TurnState == kHumanSeat) {  // seat 3 leads: no card came before
+      form->SetInputSettle(0);
+      clickAllowedCard();
+      form->SetInputSettle(1000);
+    } else {
+      form->Timer1Timer();
+      if (s.TurnState != kHumanSeat) continue;
+      const int before = s.HandOf(3).count;
+      clickAllowedCard();
+      EXPECT_EQ(s.HandOf(3).count, before) << "a click right after a computer card was made while it flew";
+      checked = true;
+    }
+  }
+  EXPECT_TRUE(checked);
 }
 
 TEST_F(GameWindowTest, PopupMenuDetachesOverTheHand) {
