@@ -19,7 +19,7 @@ void CardImages::Forget() {
   landscape_ = QImage();
 }
 
-QImage CardImages::Prepare(const QImage& design, QSize size, bool landscape) const {
+QImage CardImages::Prepare(const QImage& design, QSize size) const {
   QImage out(size, QImage::Format_ARGB32_Premultiplied);
   out.fill(Qt::transparent);
   if (design.isNull()) return out;
@@ -49,7 +49,6 @@ QImage CardImages::Prepare(const QImage& design, QSize size, bool landscape) con
   p.fillPath(round, Qt::black);
   p.setCompositionMode(QPainter::CompositionMode_SourceIn);
   p.drawImage(QPoint(0, 0), canvas);
-  (void)landscape;
   return out;
 }
 
@@ -61,14 +60,14 @@ const QImage& CardImages::Card(CardCode code) {
   const bool large = !metrics_.Native();
   const QImage design = n == 0 ? pictures_.Back(large, false) : pictures_.Face(code, large);
   const QSize size = metrics_.Native() ? QSize(71, 96) : QSize(metrics_.W, metrics_.H);
-  return cards_.insert(n, Prepare(design, size, false)).value();
+  return cards_.insert(n, Prepare(design, size)).value();
 }
 
 const QImage& CardImages::BackLandscape() {
   if (landscape_.isNull()) {
     const bool large = !metrics_.Native();
     const QSize size = metrics_.Native() ? QSize(96, 71) : QSize(metrics_.H, metrics_.W);
-    landscape_ = Prepare(pictures_.Back(large, true), size, true);
+    landscape_ = Prepare(pictures_.Back(large, true), size);
   }
   return landscape_;
 }

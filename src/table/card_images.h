@@ -28,7 +28,7 @@ class CardImages {
   const CardMetrics& Metrics() const { return metrics_; }
 
  private:
-  QImage Prepare(const QImage& design, QSize size, bool landscape) const;
+  QImage Prepare(const QImage& design, QSize size) const;
 
   TablePictures& pictures_;
   CardMetrics metrics_;
