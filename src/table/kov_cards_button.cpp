@@ -14,6 +14,9 @@ namespace vortel::table {
 namespace {
 
 TablePictures* g_skinSource = nullptr;
+// Recoloured skins by name, colour, light and look; skins are small and
+// drawn once.
+QHash<QString, QImage> g_skinCache;
 
 struct HeightClass {
   const char* set;  // "29", "44", "59"
@@ -52,18 +55,20 @@ int TKovCardsButton::CapWidth(int height) {
   return height == hc.reference ? hc.cap : RoundHalfEven(double(hc.cap) * height / hc.reference);
 }
 
-void TKovCardsButton::SetSkinSource(TablePictures* pictures) { g_skinSource = pictures; }
+void TKovCardsButton::SetSkinSource(TablePictures* pictures) {
+  g_skinSource = pictures;
+  g_skinCache.clear();  // a new source gives new skins
+}
 
 QImage TKovCardsButton::Skin(const QString& name) const {
   // Skins are small and drawn once; a recoloured copy is kept per colour.
-  static QHash<QString, QImage> cache;
   const QString key = QString("%1/%2/%3/%4").arg(name).arg(int(colorSB_)).arg(kLightSB_).arg(NewLook);
-  auto it = cache.find(key);
-  if (it != cache.end() && g_skinSource == nullptr) return it.value();
-  const QImage red = g_skinSource ? g_skinSource->Named(name) : PaintButtonSkin(name);
-  const QImage coloured = Recolour(red, colorSB_, kLightSB_, NewLook);
-  if (g_skinSource == nullptr) cache.insert(key, coloured);
-  return coloured;
+  auto it = g_skinCache.find(key);
+  if (it == g_skinCache.end()) {
+    const QImage red = g_skinSource ? g_skinSource->Named(name) : PaintButtonSkin(name);
+    it = g_skinCache.insert(key, Recolour(red, colorSB_, kLightSB_, NewLook));
+  }
+  return it.value();
 }
 
 void TKovCardsButton::SetColorSB(TColorSB c) {
