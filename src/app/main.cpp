@@ -1,0 +1,34 @@
+// Starts the game window. `--home DIR` keeps every per-user file in DIR.
+#include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "fonts.h"
+#include "form1.h"
+#include "painted_pictures.h"
+#include "random.h"
+#include "table_sound.h"
+#include "user_folders.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  const vortel::UserFolders folders = vortel::UserFolders::FromArguments(args);
+  std::string error;
+  if (!folders.Create(&error)) std::cerr << "vortel: " << error << "\n";
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Vortel");
+  vortel::table::InstallFontSubstitutes();
+
+  vortel::table::PaintedPictures pictures;
+  vortel::table::TKovCardsButton::SetSkinSource(&pictures);
+  vortel::table::SilentSound sound;
+  vortel::table::EnglishTexts texts;
+  vortel::table::TableOptions options;
+  vortel::ClockRandom random;
+
+  vortel::app::TForm1 form(pictures, sound, texts, options, random);
+  form.show();
+  return QApplication::exec();
+}
