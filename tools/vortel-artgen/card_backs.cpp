@@ -71,16 +71,22 @@ void SuitRosette(Ctx& c, double radius, QColor colour) {
 
 // ---- The designs ----------------------------------------------------------------
 
-void Classic(Ctx& c) {  // 0: fine lattice and a suit rosette
-  c.p.fillRect(c.panel, kCream);
-  c.p.setPen(QPen(c.base, c.u * 0.55));
+void Classic(Ctx& c) {  // 0: a coloured ground, a fine light lattice and a suit rosette
+  QLinearGradient g(c.panel.topLeft(), c.panel.bottomRight());
+  g.setColorAt(0, Shade(c.base, 1.1));
+  g.setColorAt(1, Shade(c.base, 0.85));
+  c.p.fillRect(c.panel, g);
+  c.p.setPen(QPen(QColor(255, 250, 235, 110), c.u * 0.5));
   const double step = c.u * 4.2;
   const double h = c.panel.height();
   for (double d = -h; d < c.panel.width() + h; d += step) {
     c.p.drawLine(QPointF(c.panel.left() + d, c.panel.top()), QPointF(c.panel.left() + d + h, c.panel.bottom()));
     c.p.drawLine(QPointF(c.panel.left() + d, c.panel.top()), QPointF(c.panel.left() + d - h, c.panel.bottom()));
   }
-  Medallion(c, c.u * 24, c.u * 30, kCream, c.base);
+  c.p.setBrush(Qt::NoBrush);
+  c.p.setPen(QPen(kCream, c.u * 0.9));
+  c.p.drawRoundedRect(c.panel.adjusted(c.u * 3, c.u * 3, -c.u * 3, -c.u * 3), c.u * 2, c.u * 2);
+  Medallion(c, c.u * 24, c.u * 30, kCream, kGold);
   SuitRosette(c, c.u * 20, c.base);
 }
 
@@ -696,48 +702,59 @@ void Other(Ctx& c) {  // 11: ten abstract patterns
   c.p.drawPath(FitUnit(StarPath(8, 0.5), QRectF(c.panel.center() - QPointF(c.u * 8, c.u * 8), QSizeF(c.u * 16, c.u * 16))));
 }
 
-void Russian(Ctx& c) {  // 12: red and gold berries and leaves on black
+void Russian(Ctx& c) {  // 12: red berries and golden leaves on black, or cobalt on white
   const bool gzhel = c.back % 2 == 0;  // every other day blue on white
   const QColor ground = gzhel ? QColor(0xFA, 0xFA, 0xFF) : QColor(0x14, 0x10, 0x10);
   const QColor leaf = gzhel ? QColor(0x1E, 0x3C, 0x9A) : kGold;
-  const QColor berry = gzhel ? QColor(0x1E, 0x3C, 0x9A) : c.base;
+  const QColor berry = gzhel ? QColor(0x2A, 0x50, 0xC0) : QColor(0xD0, 0x20, 0x1E);
   c.p.fillRect(c.panel, ground);
   const QPointF m = c.panel.center();
-  for (int arm = 0; arm < 4; ++arm) {
+  auto sprig = [&](QPointF from, double angle, double length, double size) {
     c.p.save();
-    c.p.translate(m);
-    c.p.rotate(arm * 90);
+    c.p.translate(from);
+    c.p.rotate(angle);
     QPainterPath stem;
     stem.moveTo(0, 0);
-    stem.cubicTo(c.u * 10, -c.u * 8, c.u * 4, -c.u * 28, c.u * 18, -c.u * 40);
-    c.p.setPen(QPen(leaf, c.u * 1.2, Qt::SolidLine, Qt::RoundCap));
+    stem.cubicTo(c.u * 8 * size, -length * 0.3, -c.u * 8 * size, -length * 0.65, c.u * 3 * size, -length);
+    c.p.setPen(QPen(leaf, c.u * 1.6 * size, Qt::SolidLine, Qt::RoundCap));
     c.p.setBrush(Qt::NoBrush);
     c.p.drawPath(stem);
     c.p.setPen(Qt::NoPen);
-    for (int i = 1; i < 6; ++i) {
-      const QPointF at = stem.pointAtPercent(i / 6.0);
+    for (int i = 1; i <= 5; ++i) {
+      const double t = i / 5.5;
+      const QPointF at = stem.pointAtPercent(t);
+      const double a = -stem.angleAtPercent(t) + 90;
       for (double side : {-1.0, 1.0}) {
         c.p.save();
         c.p.translate(at);
-        c.p.rotate(side * 60 + stem.angleAtPercent(i / 6.0) * -1);
+        c.p.rotate(a + side * 55);
         QPainterPath l;
+        const double len = c.u * 9 * size * (1.1 - t * 0.4);
         l.moveTo(0, 0);
-        l.quadTo(c.u * 2.5, -c.u * 3, 0, -c.u * 7);
-        l.quadTo(-c.u * 2.5, -c.u * 3, 0, 0);
+        l.cubicTo(len * 0.45, -len * 0.35, len * 0.2, -len * 0.85, 0, -len);
+        l.cubicTo(-len * 0.2, -len * 0.85, -len * 0.45, -len * 0.35, 0, 0);
         c.p.setBrush(leaf);
         c.p.drawPath(l);
         c.p.restore();
       }
-      c.p.setBrush(berry);
-      c.p.drawEllipse(at + QPointF(c.u * 2.5, 0), c.u * 2.2, c.u * 2.2);
     }
+    const QPointF tip = stem.pointAtPercent(1);
+    c.p.setBrush(berry);
+    for (int k = 0; k < 3; ++k) {
+      const double a = k * 2.1;
+      c.p.drawEllipse(tip + QPointF(std::cos(a), std::sin(a)) * c.u * 3 * size, c.u * 3 * size, c.u * 3 * size);
+    }
+    c.p.setBrush(QColor(255, 255, 255, 120));
+    c.p.drawEllipse(tip + QPointF(-c.u * size, -c.u * size), c.u * size, c.u * size);
     c.p.restore();
-  }
+  };
+  for (int arm = 0; arm < 4; ++arm) sprig(m, 45 + arm * 90, c.u * 44, 1.0);
+  for (int arm = 0; arm < 4; ++arm) sprig(m, arm * 90, c.u * 26, 0.7);
   c.p.setPen(Qt::NoPen);
-  c.p.setBrush(berry);
-  c.p.drawEllipse(m, c.u * 7, c.u * 7);
   c.p.setBrush(leaf);
-  c.p.drawEllipse(m, c.u * 3, c.u * 3);
+  c.p.drawEllipse(m, c.u * 8, c.u * 8);
+  c.p.setBrush(berry);
+  c.p.drawEllipse(m, c.u * 5, c.u * 5);
 }
 
 }  // namespace

@@ -27,7 +27,6 @@ const std::map<int, SvgDeck>& SvgDecks() {
       {10, {"aisleriot/cards/orell.svgz", kGnome, "GPL-3+", false}},
       {14, {"aisleriot/cards/guyenne-classic.svgz", kGnome, "GPL-3+", false}},
       {17, {"aisleriot/cards/anglo.svgz", kGnome, "GPL-3+", false}},
-      {19, {"aisleriot/cards/paris.svgz", kGnome, "GPL-3+", false}},
       {22, {"aisleriot/cards/rheinland.svgz", kGnome, "GPL-3+", false}},
       {23, {"aisleriot/cards/tarocco.svgz", kGnome, "GPL-3+", false}},
       {24, {"carddecks/svg-nicu-ornamental/ornamental.svgz", kKde, "GPL-2+", true}},
@@ -43,12 +42,15 @@ const std::map<int, SvgDeck>& SvgDecks() {
       {37, {"aisleriot/cards/slavic_costumes.svgz", kGnome, "GPL-3+", false}},
       {40, {"aisleriot/cards/ancient_french.svgz", kGnome, "GPL-3+", false}},
       {42, {"aisleriot/cards/anglo_modern.svgz", kGnome, "GPL-3+", false}},
-      {43, {"aisleriot/cards/bellot.svgz", kGnome, "GPL-3+", false}},
+      {43, {"aisleriot/cards/paris.svgz", kGnome, "GPL-3+", false}},
       {44, {"aisleriot/cards/tango.svgz", kGnome, "GPL-3+", false}},
       {46, {"aisleriot/cards/tigullio.svgz", kGnome, "GPL-3+", false}},
   };
   return decks;
 }
+
+// The skat deck with German suits gets German suit symbols.
+constexpr int kGermanSuits = 29;
 
 const char* kRankIds[9] = {"6", "7", "8", "9", "10", "jack", "queen", "king", "1"};
 const char* kSuitIds[4] = {"heart", "diamond", "club", "spade"};
@@ -107,6 +109,13 @@ QImage DeckRenderer::Face(Suit suit, int rank, int width, int height) {
 }
 
 QImage DeckRenderer::SuitSymbol(Suit suit, int side) {
+  if (design_ == kGermanSuits) {
+    QImage img = NewImage(side, side);
+    QPainter p(&img);
+    Smooth(p);
+    PaintGermanSuit(p, suit, QRectF(0, 0, side, side).adjusted(side * 0.04, side * 0.04, -side * 0.04, -side * 0.04));
+    return img;
+  }
   return PaintSuitSymbol(style_ ? *style_ : SymbolStyle(), suit, side);
 }
 

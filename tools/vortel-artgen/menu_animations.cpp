@@ -42,7 +42,7 @@ std::vector<QImage> FanFrames(int count) {
   for (const auto& c : cards) faces.push_back(Rounded(deck.Face(Suit(c[0]), c[1], 64, 88), 5));
   std::vector<QImage> frames;
   for (int f = 0; f < count; ++f) {
-    const double t = 0.5 - 0.5 * std::cos(2 * M_PI * f / count);  // 0 closed .. 1 open
+    const double t = 0.5 + 0.5 * std::cos(2 * M_PI * f / count);  // 1 open (the still) .. 0 closed
     QImage img = NewImage(160, 200);
     QPainter p(&img);
     Smooth(p);

@@ -91,15 +91,15 @@ QImage RedLettering(int w, int h, const QString& main, const QString& sub, const
   QImage img = NewImage(w, h);
   QPainter p(&img);
   Smooth(p);
-  const double main_h = sub.isEmpty() ? h * 0.78 : h * 0.6;
-  QPainterPath text = TextPath(main, Font(family, 100, true), QRectF(w * 0.04, h * 0.06, w * 0.92, main_h));
+  const double main_h = sub.isEmpty() ? h * 0.78 : h * 0.55;
+  QPainterPath text = TextPath(main, Font(family, 100, true), QRectF(w * 0.04, sub.isEmpty() ? h * 0.08 : h * 0.03, w * 0.92, main_h));
   QLinearGradient fill(text.boundingRect().topLeft(), text.boundingRect().bottomLeft());
   fill.setColorAt(0, QColor(0xFF, 0x8A, 0x8A));
   fill.setColorAt(0.45, QColor(0xF0, 0x20, 0x20));
   fill.setColorAt(1, QColor(0x9A, 0x00, 0x00));
   OutlinedText(p, text, fill, QColor(0x40, 0x00, 0x00), h * 0.018, h * 0.025);
   if (!sub.isEmpty()) {
-    QPainterPath small = TextPath(sub, Font(sub_family.isEmpty() ? family : sub_family, 100, true, true), QRectF(w * 0.2, h * 0.7, w * 0.6, h * 0.24));
+    QPainterPath small = TextPath(sub, Font(sub_family.isEmpty() ? family : sub_family, 100, true, true), QRectF(w * 0.2, h * 0.69, w * 0.6, h * 0.25));
     OutlinedText(p, small, QColor(0xD0, 0x18, 0x18), QColor(0x40, 0x00, 0x00), h * 0.01, 0);
     p.setPen(QPen(QColor(0xB0, 0x10, 0x10), h * 0.012));
     const QRectF sb = small.boundingRect();

@@ -191,6 +191,16 @@ std::map<int, DeckStyle> MakeStyles() {
     s.figure.cameo_ground = C(0xFFFFFF);
     s.figure.palettes = {P(0xB0101A, 0, 0, 0), P(0xB0101A, 0, 0, 0), P(0x1A1A1A, 0, 0, 0), P(0x1A1A1A, 0, 0, 0)};
   }
+  {  // 19 Classical-2: court cards only, deep blue and silver.
+    DeckStyle& s = m[19];
+    s.frame = CourtFrame::Arch;
+    s.frame_ground = C(0xF2F4FA);
+    s.frame_line = C(0x1E2A5A);
+    s.accent = C(0x6A7AA8);
+    s.figure.metal = C(0xC8CCD8);
+    s.figure.palettes = {P(0x1E3A8A, 0xC8CCD8, 0xA8202C, 0x5A3A20), P(0xA8202C, 0xC8CCD8, 0x1E3A8A, 0xB89050),
+                         P(0x2A2A3A, 0xC8CCD8, 0x1E3A8A, 0x2A1A10), P(0x4A5A7A, 0xC8CCD8, 0xA8202C, 0xA0A0A8)};
+  }
   {  // 20 Hearts: court cards only, in pinks and purples.
     DeckStyle& s = m[20];
     s.frame = CourtFrame::Arch;

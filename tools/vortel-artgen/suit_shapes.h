@@ -20,3 +20,12 @@ QPainterPath StarPath(int points = 5, double inner = 0.42);
 QPainterPath FitUnit(const QPainterPath& unit, const QRectF& box);
 
 }  // namespace artgen
+
+namespace artgen {
+
+// The German suits that stand for the French ones in German-suited decks:
+// hearts, bells (diamonds), acorns (clubs) and leaves (spades). Paints the
+// sign with its own colours into `box`.
+void PaintGermanSuit(class QPainter& p, Suit suit, const QRectF& box);
+
+}  // namespace artgen
