@@ -20,8 +20,8 @@ constexpr const char* kGnome = "gnome-cards-data";
 const std::map<int, SvgDeck>& SvgDecks() {
   static const std::map<int, SvgDeck> decks = {
       {3, {"carddecks/svg-ancient-egyptians/Ancient_Egyptians.svgz", kKde, "GPL-2+", true}},
-      {6, {"carddecks/svg-oxygen/oxygen.svgz", kKde, "LGPL-2", true}},
-      {7, {"carddecks/svg-oxygen-white/oxygen-white.svgz", kKde, "LGPL-2", true}},
+      {6, {"carddecks/svg-oxygen/oxygen.svgz", kKde, "GPL-2+", true}},
+      {7, {"carddecks/svg-oxygen-white/oxygen-white.svgz", kKde, "GPL-2+", true}},
       {8, {"carddecks/svg-standard/standard.svgz", kKde, "GPL-2+", true}},
       {9, {"aisleriot/cards/dondorf.svgz", kGnome, "GPL-3+", false}},
       {10, {"aisleriot/cards/orell.svgz", kGnome, "GPL-3+", false}},

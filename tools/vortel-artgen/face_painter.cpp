@@ -200,7 +200,7 @@ void Ace(QPainter& p, const DeckStyle& st, Suit suit, const QRectF& card, bool s
 
 void CourtCard(QPainter& p, const DeckStyle& st, Suit suit, int rank, const QRectF& card, bool small) {
   const double w = card.width(), h = card.height();
-  const double fx = (small ? 0.2 : 0.175) * w, fy = (small ? 0.05 : 0.05) * h;
+  const double fx = (small ? 0.225 : 0.175) * w, fy = 0.05 * h;
   const QRectF frame(fx, fy, w - 2 * fx, h - 2 * fy);
   QPainterPath shape;
   const double unit = w / 100;

@@ -60,7 +60,7 @@ bool Faces(CardImages& cards, const QString& out, bool large) {
   const double scale = large ? 0.6 : 1.0;
   const int cw = large ? 88 : 69, ch = large ? 119 : 94;
   for (int first = 0; first < kFaceDesignCount; first += per_sheet) {
-    QImage sheet = Sheet(150 + 13 * (cw + 4), per_sheet * (ch + 8) + 8);
+    QImage sheet = Sheet(150 + 12 * (cw + 4) + 90, per_sheet * (ch + 8) + 8);
     QPainter p(&sheet);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < per_sheet && first + i < kFaceDesignCount; ++i) {
