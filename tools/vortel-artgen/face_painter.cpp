@@ -219,11 +219,37 @@ void CourtCard(QPainter& p, const DeckStyle& st, Suit suit, int rank, const QRec
   p.setBrush(st.frame_ground);
   p.drawPath(shape);
   p.setClipPath(shape);
-  // A faint lattice behind the figures.
-  p.setPen(QPen(Mix(st.frame_ground, st.accent, 0.22), small ? 0.4 : unit * 0.35));
-  for (double d = -frame.height(); d < frame.width() + frame.height(); d += unit * 5) {
-    p.drawLine(QPointF(frame.left() + d, frame.top()), QPointF(frame.left() + d - frame.height(), frame.bottom()));
-    p.drawLine(QPointF(frame.left() + d, frame.top()), QPointF(frame.left() + d + frame.height(), frame.bottom()));
+  if (st.glass_ground) {
+    // Panes of pale coloured glass between lead lines, the same on every card.
+    const QColor panes[5] = {QColor(0xF2, 0xD2, 0x7A), QColor(0xA8, 0xC8, 0xE8), QColor(0xB8, 0xD8, 0xA8),
+                             QColor(0xE8, 0xB0, 0xB0), QColor(0xD8, 0xC8, 0xF0)};
+    const double cell = unit * 11;
+    const int nx = static_cast<int>(std::ceil(frame.width() / cell)), ny = static_cast<int>(std::ceil(frame.height() / cell));
+    auto corner = [&](int ix, int iy) {
+      const double jx = (ix > 0 && ix < nx) ? (Noise(ix, iy, 17) - 0.5) * cell * 0.6 : 0;
+      const double jy = (iy > 0 && iy < ny) ? (Noise(ix, iy, 29) - 0.5) * cell * 0.6 : 0;
+      return QPointF(frame.left() + ix * frame.width() / nx + jx, frame.top() + iy * frame.height() / ny + jy);
+    };
+    p.setPen(QPen(st.frame_line, small ? 0.5 : unit * 0.7));
+    for (int iy = 0; iy < ny; ++iy) {
+      for (int ix = 0; ix < nx; ++ix) {
+        QPainterPath pane;
+        pane.moveTo(corner(ix, iy));
+        pane.lineTo(corner(ix + 1, iy));
+        pane.lineTo(corner(ix + 1, iy + 1));
+        pane.lineTo(corner(ix, iy + 1));
+        pane.closeSubpath();
+        p.setBrush(Mix(panes[(ix * 3 + iy * 2) % 5], st.frame_ground, 0.35));
+        p.drawPath(pane);
+      }
+    }
+  } else {
+    // A faint lattice behind the figures.
+    p.setPen(QPen(Mix(st.frame_ground, st.accent, 0.22), small ? 0.4 : unit * 0.35));
+    for (double d = -frame.height(); d < frame.width() + frame.height(); d += unit * 5) {
+      p.drawLine(QPointF(frame.left() + d, frame.top()), QPointF(frame.left() + d - frame.height(), frame.bottom()));
+      p.drawLine(QPointF(frame.left() + d, frame.top()), QPointF(frame.left() + d + frame.height(), frame.bottom()));
+    }
   }
   const Court court = rank == kJack ? Court::Jack : rank == kQueen ? Court::Queen : Court::King;
   const QRectF half(frame.left(), frame.top(), frame.width(), frame.height() / 2);

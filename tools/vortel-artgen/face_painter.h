@@ -34,6 +34,7 @@ struct DeckStyle {
   QColor frame_line{0x3A, 0x2E, 0x22};
   QColor frame_ground{0xFF, 0xFD, 0xF6};
   QColor accent{0xC9, 0x98, 0x2E};  // ornaments, ace decoration
+  bool glass_ground = false;         // court figures before leaded glass
   FigureStyle figure;
 };
 

@@ -63,22 +63,32 @@ QImage TitlePlaque() {
   p.setPen(QPen(QColor(0xE3, 0xB2, 0x3C, 160), 1.2));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(r.adjusted(15, 15, -15, -15), 10, 10);
-  // Laurel sprigs at both ends.
+  // Laurel sprigs at both ends: a curved stem with leaves on both sides.
   for (int side : {-1, 1}) {
-    const double cx = side < 0 ? 40 : 560;
-    for (int i = 0; i < 7; ++i) {
-      const double y = 36 + i * 13;
-      p.save();
-      p.translate(cx, y);
-      p.rotate(side * (25 - i * 4));
-      QPainterPath leaf;
-      leaf.moveTo(0, 0);
-      leaf.quadTo(side * 7, -5, side * 14, 0);
-      leaf.quadTo(side * 7, 5, 0, 0);
-      p.setPen(Qt::NoPen);
-      p.setBrush(Gold(QRectF(0, -5, 14, 10)));
-      p.drawPath(leaf);
-      p.restore();
+    const double cx = side < 0 ? 36 : 564;
+    QPainterPath stem;
+    stem.moveTo(cx + side * 4, 132);
+    stem.quadTo(cx - side * 10, 80, cx + side * 6, 26);
+    p.setPen(QPen(Gold(QRectF(cx - 12, 26, 24, 106)), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(stem);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 8; ++i) {
+      const double t = 0.08 + i * 0.12;
+      const QPointF at = stem.pointAtPercent(t);
+      const double angle = -stem.angleAtPercent(t);
+      for (int leafSide : {-1, 1}) {
+        p.save();
+        p.translate(at);
+        p.rotate(angle + leafSide * 40);
+        QPainterPath leaf;
+        leaf.moveTo(0, 0);
+        leaf.quadTo(6, -3.5, 12, 0);
+        leaf.quadTo(6, 3.5, 0, 0);
+        p.setBrush(Gold(QRectF(0, -4, 12, 8)));
+        p.drawPath(leaf);
+        p.restore();
+      }
     }
   }
   return img;

@@ -38,6 +38,7 @@ std::map<int, DeckStyle> MakeStyles() {
     s.frame_line = C(0x1E1A16);
     s.frame_ground = C(0xECE2CA);
     s.accent = C(0x8A6A2A);
+    s.glass_ground = true;
     s.figure.line_width = 1.9;
     s.figure.gradients = false;
     s.figure.line = C(0x1E1A16);
