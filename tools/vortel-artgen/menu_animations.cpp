@@ -39,7 +39,7 @@ std::vector<QImage> FanFrames(int count) {
   DeckRenderer deck(0);
   const int cards[5][2] = {{3, 4}, {0, 5}, {1, 6}, {2, 7}, {3, 8}};  // suit, rank
   std::vector<QImage> faces;
-  for (const auto& c : cards) faces.push_back(Rounded(deck.Face(Suit(c[0]), c[1], 64, 88), 5));
+  for (const auto& c : cards) faces.push_back(Rounded(deck.Face(Suit(c[0]), c[1], 56, 78), 5));
   std::vector<QImage> frames;
   for (int f = 0; f < count; ++f) {
     const double t = 0.5 + 0.5 * std::cos(2 * M_PI * f / count);  // 1 open (the still) .. 0 closed
@@ -47,14 +47,15 @@ std::vector<QImage> FanFrames(int count) {
     QPainter p(&img);
     Smooth(p);
     for (int i = 0; i < 5; ++i) {
-      const double angle = (i - 2) * 17 * t;
+      // The fan turns about a point under the cards and stays in the frame.
+      const double angle = (i - 2) * 13 * t;
       p.save();
-      p.translate(80, 170);
+      p.translate(80, 182);
       p.rotate(angle);
-      p.translate(-32, -150);
+      p.translate(-28, -118);
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(0, 0, 0, 60));
-      p.drawRoundedRect(QRectF(2, 2, 64, 88), 5, 5);
+      p.drawRoundedRect(QRectF(2, 2, 56, 78), 5, 5);
       p.drawImage(0, 0, faces[static_cast<size_t>(i)]);
       p.restore();
     }
