@@ -1,5 +1,6 @@
-// The recording tests paint text and pictures: one application object for
-// the whole run, made only when tests run (not when they are listed).
+// Main of the test programs that paint or open windows: one application
+// object for the whole run, made only when tests run (not when the build
+// lists them).
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     static int argc = 1;
-    static char name[] = "recording_test";
+    static char name[] = "vortel_test";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app_ = new QApplication(argc, argv);
