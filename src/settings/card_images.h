@@ -5,6 +5,7 @@
 // the built-in classic pictures and says so once.
 
 #include <QImage>
+#include <algorithm>
 #include <QSize>
 #include <array>
 #include <map>
@@ -58,6 +59,9 @@ class CardImages {
   // 20 x 20 or 40 x 40, transparent around the sign.
   const QImage& SuitSymbol(int suit, bool large) const;
 
+  // Shows a given back of the design (1..back_count), e.g. the one another
+  // card size chose for this deal.
+  void SetCurrentBack(int back) { current_back_ = std::min(std::max(back, 1), std::max(back_count(), 1)); }
   int back_count() const { return static_cast<int>(backs_.size()); }
   int current_back() const { return current_back_; }
   const QImage& Back(int back, bool turned) const;
