@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
+#include <QWidget>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -109,7 +109,7 @@ void DialogLooks::ReportUnreadablePack() {
 
 // ---- One window ------------------------------------------------------------------
 
-DialogLook* AttachDialogLook(QDialog* window, DialogId id, DialogLooks& looks) {
+DialogLook* AttachDialogLook(QWidget* window, DialogId id, DialogLooks& looks) {
   return new DialogLook(window, id, looks);
 }
 
@@ -117,7 +117,7 @@ DialogLook* DialogLookOf(const QWidget* window) {
   return window ? window->findChild<DialogLook*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-DialogLook::DialogLook(QDialog* window, DialogId id, DialogLooks& looks)
+DialogLook::DialogLook(QWidget* window, DialogId id, DialogLooks& looks)
     : QObject(window), window_(window), id_(id), looks_(looks) {
   looks_.Register(this);
   timer_.setParent(this);
@@ -180,19 +180,8 @@ void DialogLook::ApplyDialogLook() {
   greyWidth_ = -1;
 
   headerHeight_ = HeaderHeight(id_, look_);
-  if (look_ == DialogLookKind::Purple) {
-    int top = 0;
-    const QRect header = PurpleHeaderRect();
-    if (!header.isEmpty()) {
-      const double scale = double(header.height()) / purpleHeader_.height();
-      top = header.top() + RoundHalfEven((headerOpaque_.bottom() + 1) * scale);
-    }
-    for (const QRect& icon : IconRects())
-      if (icon.top() < top) top = std::max(top, icon.bottom() + 1);
-    contentTop_ = top > 0 ? top + kGap : 0;
-  } else {
-    contentTop_ = headerHeight_ > 0 ? headerHeight_ + kPanelHeight : 0;
-  }
+  if (look_ == DialogLookKind::Purple) contentTop_ = PurpleContentTop();
+  else contentTop_ = headerHeight_ > 0 ? headerHeight_ + kPanelHeight : 0;
   ShiftContent(contentTop_);
   DressControls();
 
@@ -203,6 +192,19 @@ void DialogLook::ApplyDialogLook() {
     timer_.start(IconIntervalMs(id_, settings.FlightSpeed));
   }
   window_->update();
+}
+
+int DialogLook::PurpleContentTop() const {
+  // Below the title and below any icon that stands beside it.
+  int top = 0;
+  const QRect header = PurpleHeaderRect();
+  if (!header.isEmpty()) {
+    const double scale = double(header.height()) / purpleHeader_.height();
+    top = header.top() + RoundHalfEven((headerOpaque_.bottom() + 1) * scale);
+  }
+  for (const QRect& icon : IconRects())
+    if (icon.top() < top) top = std::max(top, icon.bottom() + 1);
+  return top > 0 ? top + kGap : 0;
 }
 
 void DialogLook::DressControls() {
@@ -427,7 +429,11 @@ bool DialogLook::eventFilter(QObject* watched, QEvent* event) {
       if (!event->spontaneous()) timer_.stop();
       break;
     case QEvent::Resize:
-      if (look_ == DialogLookKind::Purple) ComposeIcons();
+      if (look_ != DialogLookKind::Purple) break;
+      // The title may have had to shrink beside an icon, or may grow again.
+      contentTop_ = PurpleContentTop();
+      ShiftContent(contentTop_);
+      ComposeIcons();
       break;
     case QEvent::Paint: {
       QPainter p(window_);

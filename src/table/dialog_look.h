@@ -22,7 +22,6 @@
 
 #include "dialog_windows.h"
 
-class QDialog;
 class QPainter;
 class QWidget;
 
@@ -83,7 +82,7 @@ class DialogLook : public QObject {
   Q_OBJECT
 
  public:
-  DialogLook(QDialog* window, DialogId id, DialogLooks& looks);
+  DialogLook(QWidget* window, DialogId id, DialogLooks& looks);
 
   // Reads the purple background, the purple header and the icon strip from
   // the graphics pack. Without the background the purple look falls back to
@@ -98,7 +97,7 @@ class DialogLook : public QObject {
   void PaintDialog(QPainter& p);
 
   DialogId id() const { return id_; }
-  QDialog* window() const { return window_; }
+  QWidget* window() const { return window_; }
   // The look given last.
   DialogLookKind look() const { return look_; }
   // The header strip (Image0) and the bevelled panel under it; empty in the
@@ -125,13 +124,14 @@ class DialogLook : public QObject {
  private:
   void DressControls();
   void ShiftContent(int top);
+  int PurpleContentTop() const;
   void ComposeIcons();
   int FrameCount() const;
   const QImage& ScaledBackground();
   const QImage& GreyHeader();
   QString Title() const;
 
-  QDialog* window_;
+  QWidget* window_;
   DialogId id_;
   DialogLooks& looks_;
   DialogLookKind look_ = DialogLookKind::Aristocratic;
@@ -162,9 +162,9 @@ class DialogLook : public QObject {
   bool polishApplied_ = false;
 };
 
-// One line per window, right after its controls exist. The DialogLooks must
-// outlive the window.
-DialogLook* AttachDialogLook(QDialog* window, DialogId id, DialogLooks& looks);
+// One line per window (a QDialog, or any top-level widget), right after its
+// controls exist. The DialogLooks must outlive the window.
+DialogLook* AttachDialogLook(QWidget* window, DialogId id, DialogLooks& looks);
 // The look attached to a window, or null.
 DialogLook* DialogLookOf(const QWidget* window);
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <cstring>
@@ -66,7 +67,18 @@ QDialog* SampleWindow(DialogId id, const WordTable& words, IconRoom& room) {
   room.column->setFixedSize(0, 0);
   upper->addWidget(room.column, 0, Qt::AlignTop);
   auto* content = new QVBoxLayout;
-  upper->addLayout(content, 1);
+  if (id == DialogId::Options) {
+    // The options dialog keeps its controls on tabs.
+    auto* tabs = new QTabWidget;
+    auto* page = new QWidget;
+    page->setLayout(content);
+    tabs->addTab(page, Word(words, W1, 2));
+    tabs->addTab(new QWidget, Word(words, W1, 298));
+    tabs->addTab(new QWidget, Word(words, W1, 27));
+    upper->addWidget(tabs, 1);
+  } else {
+    upper->addLayout(content, 1);
+  }
   column->addLayout(upper, 1);
   room.row = new QWidget;
   room.row->setFixedSize(0, 0);
