@@ -161,6 +161,7 @@ QImage PaintedPreview(int design, QSize size) {
 // trail: faster frames, faster circling.
 QImage PaintedSpeedStrip() {
   constexpr int kFrame = 48;
+  constexpr double kRadius = 14;  // the card stays inside its frame at every angle
   QImage strip = Transparent(QSize(kFrame * kSpeedIconFrames, kFrame));
   QPainter p(&strip);
   p.setRenderHint(QPainter::Antialiasing);
@@ -168,20 +169,20 @@ QImage PaintedSpeedStrip() {
     const QPointF centre(frame * kFrame + kFrame / 2.0, kFrame / 2.0);
     p.setPen(QPen(QColor(0xC8AF32), 2));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centre, 17, 17);
+    p.drawEllipse(centre, kRadius, kRadius);
     for (int trail = 3; trail >= 0; --trail) {
       const double angle = (frame - trail * 0.35) * 2 * M_PI / kSpeedIconFrames - M_PI / 2;
-      const QPointF at = centre + QPointF(17 * std::cos(angle), 17 * std::sin(angle));
+      const QPointF at = centre + QPointF(kRadius * std::cos(angle), kRadius * std::sin(angle));
       p.save();
       p.translate(at);
       p.rotate(angle * 180 / M_PI + 90);
       p.setOpacity(trail == 0 ? 1.0 : 0.45 - trail * 0.1);
       p.setPen(QPen(Qt::black, 1));
       p.setBrush(trail == 0 ? QColor(0xB00000) : QColor(0xD08080));
-      p.drawRoundedRect(QRectF(-6, -8, 12, 16), 2, 2);
+      p.drawRoundedRect(QRectF(-5, -7, 10, 14), 2, 2);
       if (trail == 0) {
         p.setPen(QPen(QColor(0xFFFFFF), 1));
-        p.drawRoundedRect(QRectF(-4, -6, 8, 12), 1, 1);
+        p.drawRoundedRect(QRectF(-3, -5, 6, 10), 1, 1);
       }
       p.restore();
     }

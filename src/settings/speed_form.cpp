@@ -72,6 +72,8 @@ TFormSpeed::TFormSpeed(Settings& settings, const WordTable& words, OptionsHost& 
 
   auto* root = new QVBoxLayout(this);
   root->setSizeConstraint(QLayout::SetFixedSize);
+  root->setContentsMargins(14, 12, 14, 12);
+  root->setSpacing(10);
   Image0 = new QLabel(this);
   Image0->setObjectName("Image0");
   Image0->hide();
@@ -98,7 +100,7 @@ TFormSpeed::TFormSpeed(Settings& settings, const WordTable& words, OptionsHost& 
   TrackBar1->setPageStep(1);
   TrackBar1->setTickInterval(1);
   TrackBar1->setTickPosition(QSlider::TicksBelow);
-  TrackBar1->setMinimumWidth(200);
+  TrackBar1->setMinimumWidth(220);
   TrackBar1->setValue(std::clamp(settings_.FlightSpeed, kMinFlightSpeed, kMaxFlightSpeed));
   bar->addWidget(TrackBar1);
   bar->addWidget(new SpeedScale(TrackBar1, this));

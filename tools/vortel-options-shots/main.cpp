@@ -126,5 +126,27 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) speed.TimerIconTimer();
     ok &= Save(speed, QString("%1/speed-%2.png").arg(out).arg(language));
   }
+  {
+    // Without any picture library: every picture painted by the dialogs.
+    Settings settings;
+    ShotHost host(packs, pictures, settings);
+    WordTable words;
+    const options::OptionsArt bare{nullptr, nullptr, QSize(1024, 768)};
+    for (int tab : {options::kTabGeneral, options::kTabCards, options::kTabDecks, options::kTabBackground}) {
+      options::TFormOptions form(settings, words, host, bare);
+      form.PageControl1->setCurrentIndex(tab);
+      ok &= Save(form, QString("%1/bare-tab%2.png").arg(out).arg(tab + 1));
+    }
+    options::TFormOptions form(settings, words, host, bare);
+    form.show();
+    form.ComboBoxLan->showPopup();
+    QApplication::processEvents();
+    ok &= Save(*form.ComboBoxLan->view()->window(), QString("%1/bare-languages.png").arg(out));
+    options::TFormSpeed speed(settings, words, host, bare);
+    for (int frame = 1; frame <= 3; ++frame) {
+      ok &= Save(speed, QString("%1/bare-speed%2.png").arg(out).arg(frame));
+      speed.TimerIconTimer();
+    }
+  }
   return ok ? 0 : 1;
 }
