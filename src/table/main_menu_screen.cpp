@@ -140,6 +140,8 @@ TKovCardsButton& MainMenuScreen::CommandButton(MenuCommand command) { return *co
 void MainMenuScreen::ShowMainMenu(const LayoutScale& scale) {
   scale_ = scale;
   setGeometry(0, 0, scale.width, scale.height);
+  hover_ = {};
+  balloon_->Close();
   LoadBackground();
   calendar_.Rebuild(now_().date(), words_, calendarPictures_, "Arial");
   layout_ = MainMenuLayout::Compute(scale_, calendar_.Shown(), settings_.NewButtons);
@@ -216,7 +218,6 @@ void MainMenuScreen::StyleButtons() {
   header_->NewLook = newLook;
   header_->SetColorSB(cards ? TColorSB::DCards : TColorSB::DBlue);
   header_->SetKLightSB(cards ? 50 : 0);
-  header_->SetColorMouse(header_->FontColor());
   const QColor headerText = cards ? QColor(0x80, 0x32, 0x32) : newLook ? QColor(0x00, 0x00, 0xFF) : QColor(0xC8, 0xFF, 0xFF);
   header_->SetFontColor(headerText);
   header_->SetColorMouse(headerText);
@@ -463,7 +464,8 @@ void MainMenuScreen::paintEvent(QPaintEvent* e) {
     p.fillRect(e->rect(), windowColour_);
     return;
   }
-  p.drawImage(e->rect(), still_, e->rect());
+  // The flames of both candles come as one region: copy only its pieces.
+  for (const QRect& r : e->region()) p.drawImage(r, still_, r);
   for (int i = 0; i < 2; ++i) {
     const Animation& a = animations_[i];
     const QRect& place = i ? layout_.rightAnimation : layout_.leftAnimation;

@@ -34,7 +34,7 @@ MenuBalloon::MenuBalloon(QWidget* parent) : QWidget(parent) {
 }
 
 void MenuBalloon::Open(const QRect& anchor, const QString& title, const QString& text, const QFont& font) {
-  if (isVisible() && anchor == anchor_ && title == title_ && text == text_) return;
+  if (IsOpen() && anchor == anchor_ && title == title_ && text == text_) return;
   anchor_ = anchor;
   title_ = title;
   text_ = text;

@@ -20,7 +20,7 @@ class MenuBalloon : public QWidget {
   // for the same anchor stays as it is.
   void Open(const QRect& anchor, const QString& title, const QString& text, const QFont& font);
   void Close();
-  bool IsOpen() const { return isVisible(); }
+  bool IsOpen() const { return !isHidden(); }
   QRect Anchor() const { return anchor_; }
   QString Title() const { return title_; }
   QString Text() const { return text_; }

@@ -9,6 +9,7 @@
 //                              dates in four languages, three times enlarged
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cstdio>
@@ -117,7 +118,13 @@ int main(int argc, char** argv) {
       window.resize(scale.width, scale.height);
       menu.ShowMainMenu(scale);
       for (int tick = 0; tick < 3; ++tick) menu.MenuTick();
-      if (balloon) menu.HoverAt(menu.Layout().icons.front().rect.center());
+      if (balloon) {
+        // The help icon's balloon, grown to its full size.
+        menu.HoverAt(menu.Layout().icons[2].rect.center());
+        QElapsedTimer grown;
+        grown.start();
+        while (grown.elapsed() < MenuBalloon::kGrowMs + 50) app.processEvents();
+      }
       const QString file = QString("%1/menu-%2-mode%3.png").arg(out, QString::fromLatin1(words.LanguageCode())).arg(mode);
       const QString name = language == kJapanese ? file.chopped(4).replace("-Eng-", "-Jap-") + ".png"
                            : language == kKorean ? file.chopped(4).replace("-Eng-", "-Kor-") + ".png"
