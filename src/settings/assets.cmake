@@ -41,7 +41,7 @@ target_link_libraries(vortel_assets PUBLIC Qt6::Core)
 # The asset packs the build makes, beside the program's data: build/data/packs.
 set(VORTEL_PACK_DIR ${CMAKE_BINARY_DIR}/data/packs CACHE INTERNAL "where the build puts the asset packs")
 set(vortel_picture_packs)
-foreach(pack cards-a:KovCards06A cards-b:KovCards06B cards-c:KovCards06C backgrounds:KovBackG03 graphics:KovCGraph1)
+foreach(pack cards-a:KovCards06A cards-b:KovCards06B cards-c:KovCards06C backgrounds:KovBackG03 graphics:KovCGraph1 calendar:KovCalendar01)
   string(REPLACE ":" ";" parts ${pack})
   list(GET parts 0 kind)
   list(GET parts 1 file)

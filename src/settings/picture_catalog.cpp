@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "calendar_pack_names.h"
 #include "dialog_pictures.h"
 
 namespace vortel::assets {
@@ -201,6 +202,18 @@ void AddGraphicsPack(std::vector<PictureEntry>& out) {
   }
 }
 
+void AddCalendarPack(std::vector<PictureEntry>& out) {
+  const Pack c = Pack::Calendar;
+  for (std::string_view sheet : kCalendarSheets)
+    out.push_back({std::string(sheet), {kCalendarSheetWidth, kCalendarSheetHeight}, K::PngAlpha, c});
+  for (int kind = 1; kind <= 8; ++kind)
+    out.push_back({CalendarEmblemName(kind), {kCalendarEmblemWidth, kCalendarEmblemHeight}, K::PngAlpha, c});
+  for (int n = 1; n <= 12; ++n) {
+    out.push_back({CalendarZodiacName(n), {kCalendarSign, kCalendarSign}, K::PngAlpha, c});
+    out.push_back({CalendarChinaName(n), {kCalendarSign, kCalendarSign}, K::PngAlpha, c});
+  }
+}
+
 }  // namespace
 
 const char* Extension(PictureKind kind) {
@@ -263,15 +276,18 @@ std::vector<PictureEntry> PicturesIn(std::optional<Pack> pack) {
     case Pack::Graphics:
       AddGraphicsPack(out);
       break;
+    case Pack::Calendar:
+      AddCalendarPack(out);
+      break;
     default:
-      break;  // voice, calendar and radio packs are not pictures of ours
+      break;  // the voice and radio packs are not pictures of ours
   }
   return out;
 }
 
 std::vector<PictureEntry> PictureCatalog() {
   std::vector<PictureEntry> out = PicturesIn(std::nullopt);
-  for (Pack p : {Pack::CardsA, Pack::CardsB, Pack::CardsC, Pack::Backgrounds, Pack::Graphics}) {
+  for (Pack p : {Pack::CardsA, Pack::CardsB, Pack::CardsC, Pack::Backgrounds, Pack::Graphics, Pack::Calendar}) {
     std::vector<PictureEntry> more = PicturesIn(p);
     out.insert(out.end(), more.begin(), more.end());
   }

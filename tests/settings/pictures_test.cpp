@@ -79,7 +79,7 @@ TEST(BuiltInPictures, EveryNameResolvesAtItsSizeAndKind) {
 TEST(PackPictures, EveryPackHoldsExactlyItsNamesAtTheirSizesAndKinds) {
   EnsureApp();
   ASSERT_FALSE(PackDir().empty()) << "no pack folder";
-  for (Pack pack : {Pack::CardsA, Pack::CardsB, Pack::CardsC, Pack::Backgrounds, Pack::Graphics}) {
+  for (Pack pack : {Pack::CardsA, Pack::CardsB, Pack::CardsC, Pack::Backgrounds, Pack::Graphics, Pack::Calendar}) {
     const auto open = AssetPack::Open(PackDir() / std::string(PackFile(pack)));
     ASSERT_TRUE(open) << PackFile(pack);
     const auto list = PicturesIn(pack);

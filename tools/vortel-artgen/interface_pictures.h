@@ -14,6 +14,7 @@ void AddMenuAnimations(PictureSet& set);  // GIF animations and their stills, ru
 void AddButtonSkins(PictureSet& set);
 void AddDialogFrames(PictureSet& set);    // built-in caps and ribbons
 void AddGraphicsPack(PictureSet& set);    // everything of the purple design
+void AddCalendarPack(PictureSet& set);    // sheets, emblems and signs of the desk calendar
 
 // The card faces, symbols, backs and backgrounds of a home.
 void AddBuiltInCards(PictureSet& set);

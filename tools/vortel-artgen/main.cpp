@@ -2,7 +2,7 @@
 //
 //   vortel-artgen builtin DIR QRC   pictures into DIR and a resource list QRC
 //   vortel-artgen pack NAME ZIP     one pack: cards-a, cards-b, cards-c,
-//                                   backgrounds or graphics
+//                                   backgrounds, graphics or calendar
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -44,13 +44,15 @@ int MakePack(const QString& name, const QString& zip) {
                                                 {"cards-b", Pack::CardsB},
                                                 {"cards-c", Pack::CardsC},
                                                 {"backgrounds", Pack::Backgrounds},
-                                                {"graphics", Pack::Graphics}};
+                                                {"graphics", Pack::Graphics},
+                                                {"calendar", Pack::Calendar}};
   const auto it = packs.find(name);
   if (it == packs.end()) throw std::runtime_error("no pack called " + name.toStdString());
   PictureSet set;
   switch (it->second) {
     case Pack::Backgrounds: AddBackgroundPack(set); break;
     case Pack::Graphics: AddGraphicsPack(set); break;
+    case Pack::Calendar: AddCalendarPack(set); break;
     default: AddCardsPack(set, it->second); break;
   }
   set.Verify(vortel::assets::PicturesIn(it->second));
