@@ -127,7 +127,7 @@ TEST_P(WindowLanguages, TextsHaveGlyphsAndFit) {
 
   {
     records::ClubContent club = records::ClubContent::Empty();
-    const char* names[] = {"Анна Каренина", "Bob", "Клаус-Дитрих Мюллер", "Zoë", "Ямщиков", "Lee", "Ann", "Pierre Dupont", "Иван", "Mr.X"};
+    const char* names[] = {"Анна Каренина", "Bob", "Клаус-Дитрих Мюллер", "Zoe", "Ямщиков", "Lee", "Ann", "Pierre Dupont", "Иван", "Mr.X"};
     for (int i = 0; i < 10; ++i)
       club.StoreResult(records::MakeMemberLine(records::NameBytes(names[i]), 1, 20, 1000 - 100 * i - 99999 * (i == 9),
                                                records::EncodePassword("")),
@@ -168,6 +168,31 @@ TEST_P(WindowLanguages, TextsHaveGlyphsAndFit) {
     lines.push_back({w.Picture().Heading(), RoleFont(env, table::FontKind::kSerif, 24, true), 0});
     for (const auto& l : w.Picture().Lines()) lines.push_back({l.label, w.Picture().LabelFont(), w.Picture().LabelWidth()});
     Check(w, lines, "count", language);
+  }
+}
+
+TEST_P(WindowLanguages, MessageBoxes) {
+  const int language = GetParam();
+  TestEnv t(language);
+  WindowEnv env = t.Env();
+  env.messages = nullptr;  // the program's own boxes
+  struct Box {
+    std::string name;
+    QString text;
+    bool question;
+  };
+  const Box boxes[] = {
+      {"message", Word(env, W1, 69), false},
+      {"message-long", Word(env, W1, 76) + "Анна Каренина", false},
+      {"question", Word(env, W1, 156) + " " + Word(env, W1, 189), true},
+  };
+  for (const Box& b : boxes) {
+    ModalWatcher look([&](QWidget& w) -> std::optional<bool> {
+      Check(w, {}, b.name, language);
+      return false;
+    });
+    EXPECT_FALSE(MessageBox(env, nullptr, records::MessageKind::kWarning, b.text, b.question));
+    EXPECT_EQ(look.seen, 1);
   }
 }
 

@@ -54,9 +54,16 @@ CountPicture::CountPicture(const WindowEnv& env, const records::TCount& count, r
   for (int i = 0; i < 7; ++i) lines_.push_back({Word(env, W1, kLabelRows[i]), Utf8(*values[i]).trimmed()});
 
   const int inner = kScroll.width() - kTextLeft - kTextRight;
-  headingFont_ = FittedFont(RoleFont(env, table::FontKind::kSerif, 24, true), heading_, inner);
-  valueFont_ = RoleFont(env, table::FontKind::kSerif, 21, true);
-  labelFont_ = RoleFont(env, table::FontKind::kSerif, 21);
+  QStringList labels, numbers;
+  for (const Line& l : lines_) {
+    labels << l.label;
+    numbers << l.value;
+  }
+  headingFont_ = FittedFont(TextFont(env, table::FontKind::kSerif, 24, true, {heading_}), heading_, inner);
+  // Labels and numbers in one face, so the digits match the words.
+  labelFont_ = TextFont(env, table::FontKind::kSerif, 21, false, labels + numbers);
+  valueFont_ = labelFont_;
+  valueFont_.setBold(true);
   for (const Line& l : lines_) valueWidth_ = std::max(valueWidth_, QFontMetrics(valueFont_).horizontalAdvance(l.value));
   valueWidth_ = std::max(valueWidth_, QFontMetrics(valueFont_).horizontalAdvance("-99,99"));
   labelWidth_ = inner - valueWidth_ - kGap;

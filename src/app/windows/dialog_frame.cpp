@@ -22,7 +22,7 @@ const QColor kAccent(0xA8, 0x10, 0x10);  // the red of the buttons
 
 DialogHeader::DialogHeader(const WindowEnv& env, const QString& title, QWidget* parent)
     : QWidget(parent), title_(title) {
-  setFont(RoleFont(env, table::FontKind::kSerif, 26, true));
+  setFont(TextFont(env, table::FontKind::kSerif, 26, true, {title}));
   setFixedHeight(kHeaderHeight);
 }
 
@@ -56,7 +56,9 @@ PlayerDialog::PlayerDialog(const WindowEnv& env, const QString& caption, const Q
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-  pal.setColor(QPalette::WindowText, Qt::black);
+  // Black labels; disabled ones keep the style's grey.
+  pal.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+  pal.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
   setPalette(pal);
 
   auto* all = new QVBoxLayout(this);
@@ -81,6 +83,8 @@ table::TKovCardsButton* PlayerDialog::AddButton(const QString& caption) {
   auto* b = MakeButton(env_, caption, this);
   // Between the two stretches, so the row stays centred.
   buttons_->insertWidget(buttons_->count() - 1, b);
+  buttonList_.push_back(b);
+  MatchButtons(env_, buttonList_);
   return b;
 }
 

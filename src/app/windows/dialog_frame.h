@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <vector>
 
 #include "window_env.h"
 
@@ -53,6 +54,7 @@ class PlayerDialog : public QDialog {
   DialogHeader* header_;
   QVBoxLayout* body_;
   QHBoxLayout* buttons_;
+  std::vector<table::TKovCardsButton*> buttonList_;
 };
 
 }  // namespace vortel::windows

@@ -34,8 +34,9 @@ EndGamePicture::EndGamePicture(const WindowEnv& env, const records::EndGameConte
     Line line;
     line.text = Utf8(l.text);
     const bool heading = i == 0;
-    line.font = FittedFont(RoleFont(env, heading ? table::FontKind::kDecor : table::FontKind::kSerif, l.fontSize, heading),
-                           line.text, kWidth - 2 * kMargin);
+    line.font = FittedFont(
+        TextFont(env, heading ? table::FontKind::kDecor : table::FontKind::kSerif, l.fontSize, heading, {line.text}),
+        line.text, kWidth - 2 * kMargin);
     line.rect = QRect(kMargin, y, kWidth - 2 * kMargin, QFontMetrics(line.font).height());
     line.colour = heading ? (cheer ? kCheer : kRegret) : kLine;
     lines_.push_back(line);
@@ -46,7 +47,8 @@ EndGamePicture::EndGamePicture(const WindowEnv& env, const records::EndGameConte
     // The reward: the coins, then the line, below the last line.
     Line line;
     line.text = Utf8(content.rewardLine);
-    line.font = FittedFont(RoleFont(env, table::FontKind::kSerif, 24, true), line.text, kWidth - 2 * kMargin - 150);
+    line.font = FittedFont(TextFont(env, table::FontKind::kSerif, 24, true, {line.text}), line.text,
+                           kWidth - 2 * kMargin - 150);
     const int top = y - content.lineStep + 50;
     reward_ = QRect(kMargin, top, kWidth - 2 * kMargin, 64);
     line.rect = QRect(kMargin + 150, top, kWidth - 2 * kMargin - 150, 64);

@@ -54,7 +54,6 @@ TFHistory::TFHistory(const WindowEnv& env, const records::History& history, int 
   Body().addLayout(row);
 
   files_ = new QListWidget(this);
-  files_->setFont(RoleFont(env, table::FontKind::kSerif, 16));
   // A file that fails its check is skipped, not the end of the list: new
   // games go on into the files after it, and they must stay in sight.
   for (const records::HistoryFileInfo& f : history.ListFiles()) {
@@ -66,6 +65,9 @@ TFHistory::TFHistory(const WindowEnv& env, const records::History& history, int 
     files_->addItem("No History Files");
     files_->setEnabled(false);
   }
+  QStringList entries;
+  for (int i = 0; i < files_->count(); ++i) entries << files_->item(i)->text();
+  files_->setFont(TextFont(env, table::FontKind::kSerif, 16, false, entries));
   int listWidth = numbers_.size() > kListRowsWithoutScroll ? kListWidthScrolled : kListWidth;
   for (int i = 0; i < files_->count(); ++i)
     listWidth = std::max(listWidth, QFontMetrics(files_->font()).horizontalAdvance(files_->item(i)->text()) + 24);
@@ -73,7 +75,8 @@ TFHistory::TFHistory(const WindowEnv& env, const records::History& history, int 
   row->addWidget(files_);
 
   grid_ = new QTableWidget(0, kColumns, this);
-  grid_->setFont(RoleFont(env, table::FontKind::kSerif, 16));
+  // Names mix Latin and Cyrillic: one face that has both.
+  grid_->setFont(TextFont(env, table::FontKind::kSerif, 16, false, {"Aa Яя 0123456789"}));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   grid_->setFocusPolicy(Qt::NoFocus);
@@ -83,7 +86,9 @@ TFHistory::TFHistory(const WindowEnv& env, const records::History& history, int 
   grid_->setMouseTracking(true);
   grid_->viewport()->installEventFilter(this);
   QHeaderView* header = grid_->horizontalHeader();
-  header->setFont(RoleFont(env, table::FontKind::kSerif, 16, true));
+  QStringList heads;
+  for (const Head& h : kHeads) heads << Word(env, h.list, h.row);
+  header->setFont(TextFont(env, table::FontKind::kSerif, 16, true, heads));
   header->setHighlightSections(false);
   header->setSectionsClickable(false);
   // The header row in its own colours.

@@ -80,10 +80,11 @@ TFormPassword::TFormPassword(const WindowEnv& env, PasswordRole role, const QStr
 
 QLineEdit* TFormPassword::AddField(const QString& text, QLabel** labelOut) {
   auto* label = new QLabel(text, this);
-  label->setFont(RoleFont(Env(), table::FontKind::kSerif, 19, true));
+  label->setFont(TextFont(Env(), table::FontKind::kSerif, 19, true, {text}));
   label->setWordWrap(true);
   auto* edit = new QLineEdit(this);
-  edit->setFont(RoleFont(Env(), table::FontKind::kSerif, 22));
+  // Names mix Latin and Cyrillic: one face that has both.
+  edit->setFont(TextFont(Env(), table::FontKind::kSerif, 22, false, {"Aa Яя"}));
   edit->setMinimumHeight(30);
   label->setBuddy(edit);
   Body().addWidget(label);

@@ -61,7 +61,6 @@ TopTenPicture::TopTenPicture(const WindowEnv& env, const records::ClubContent& c
   heading_ = networkGame ? "WINDOWS. NET GAMES" : "WINDOWS. LOCAL GAMES WITH PC";
   headTopTen_ = Word(env, W1, 3);
   headScore_ = Word(env, W1, 19);
-  rowFont_ = RoleFont(env, table::FontKind::kSerif, 22);
   int widestName = 0;
   for (int place = 1; place <= records::kTopTenPlaces; ++place) {
     const std::string& line = club.TopTen(place);
@@ -70,9 +69,12 @@ TopTenPicture::TopTenPicture(const WindowEnv& env, const records::ClubContent& c
     row.name = Utf8(Cp1251ToUtf8(records::TrimRight(records::TopTenName(line))));
     row.score = Utf8(records::Trim(records::TopTenScoreText(line)));
     row.colour = place <= 3 ? kTopThree : kOthers;
-    widestName = std::max(widestName, QFontMetrics(rowFont_).horizontalAdvance(row.name));
     rows_.push_back(row);
   }
+  QStringList texts;
+  for (const Row& r : rows_) texts << r.place << r.name << r.score;
+  rowFont_ = TextFont(env, table::FontKind::kSerif, 22, false, texts);
+  for (const Row& r : rows_) widestName = std::max(widestName, QFontMetrics(rowFont_).horizontalAdvance(r.name));
   // Names run from x 95 up to the score column; a long one shrinks the rows.
   const int room = kScoreRight - QFontMetrics(rowFont_).horizontalAdvance("-99999") - 10 - kNameX;
   if (widestName > room) {
@@ -98,11 +100,12 @@ void TopTenPicture::paintEvent(QPaintEvent*) {
   art::Cup(p, QRectF(kWidth / 2.0 - 26, 14, 52, 56));
 
   p.setPen(QColor(0x20, 0x20, 0x20));
-  const QFont headingFont = FittedFont(RoleFont(env_, table::FontKind::kSerif, 22, true), heading_, kWidth - 20);
+  const QFont headingFont =
+      FittedFont(TextFont(env_, table::FontKind::kSerif, 22, true, {heading_}), heading_, kWidth - 20);
   p.setFont(headingFont);
   p.drawText(QRect(0, 85, kWidth, QFontMetrics(headingFont).height()), Qt::AlignHCenter | Qt::AlignTop, heading_);
 
-  QFont heads = RoleFont(env_, table::FontKind::kSerif, 20, true);
+  QFont heads = TextFont(env_, table::FontKind::kSerif, 20, true, {headTopTen_, headScore_});
   heads.setUnderline(true);
   p.setFont(FittedFont(heads, headTopTen_, 160));
   p.drawText(QRect(70, 120, 160, QFontMetrics(p.font()).height()), Qt::AlignHCenter | Qt::AlignTop, headTopTen_);
@@ -119,7 +122,8 @@ void TopTenPicture::paintEvent(QPaintEvent*) {
       if (!medal.isNull()) p.drawImage(QRectF(34, y + (h - 26) / 2.0, 26, 26), medal);
     }
     p.setPen(r.colour);
-    p.drawText(QRect(kPlaceX, y, kNameX - kPlaceX, h), Qt::AlignLeft | Qt::AlignTop, r.place);
+    // Places end on their dots, so "10." keeps clear of its name.
+    p.drawText(QRect(kPlaceX - 20, y, kNameX - 4 - (kPlaceX - 20), h), Qt::AlignRight | Qt::AlignTop, r.place);
     p.drawText(QRect(kNameX, y, kScoreRight - kNameX, h), Qt::AlignLeft | Qt::AlignTop, r.name);
     p.drawText(QRect(kScoreRight - 120, y, 120, h), Qt::AlignRight | Qt::AlignTop, r.score);
   }

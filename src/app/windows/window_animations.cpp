@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <cmath>
+#include <tuple>
 
 #include "art_shapes.h"
 #include "window_art.h"
@@ -18,19 +19,21 @@ using namespace art;
 
 constexpr int kSize = 96;
 
-// One firework burst `age` frames old (0..7).
+// One firework burst `age` frames old (0..7): streaks flying out, fading.
 void Burst(QPainter& p, QPointF centre, int age, QColor colour) {
   if (age < 0 || age > 7) return;
-  const double r = 5 + age * 3.2;
+  const double r = 6 + age * 3.6;
   QColor c = colour;
-  c.setAlpha(static_cast<int>(255 * (1 - age / 8.0)));
-  p.setPen(Qt::NoPen);
-  p.setBrush(c);
+  c.setAlpha(static_cast<int>(255 * (1 - age / 9.0)));
+  p.setPen(QPen(c, 2.0 - age * 0.15, Qt::SolidLine, Qt::RoundCap));
   for (int i = 0; i < 12; ++i) {
     const double a = i * M_PI / 6;
-    p.drawEllipse(centre + QPointF(r * std::cos(a), r * std::sin(a)), 2.2 - age * 0.15, 2.2 - age * 0.15);
-    p.drawEllipse(centre + QPointF(r * 0.55 * std::cos(a + 0.26), r * 0.55 * std::sin(a + 0.26)), 1.3, 1.3);
+    const QPointF dir(std::cos(a), std::sin(a));
+    p.drawLine(centre + dir * (r * 0.55), centre + dir * r);
   }
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, c.alpha()));
+  p.drawEllipse(centre, 2.5 - age * 0.25, 2.5 - age * 0.25);
 }
 
 QImage EndBest(int f) {
@@ -109,12 +112,16 @@ QImage EndBads(int f) {
   g.setColorAt(1, QColor(0x6E, 0x76, 0x80));
   p.setPen(QPen(QColor(0x55, 0x5C, 0x66), 1.2));
   p.setBrush(g);
-  QPainterPath cloud;
-  cloud.addEllipse(QPointF(34, 32), 18, 14);
-  cloud.addEllipse(QPointF(52, 24), 20, 17);
-  cloud.addEllipse(QPointF(68, 33), 15, 12);
-  cloud.addRoundedRect(QRectF(18, 30, 64, 16), 8, 8);
-  p.drawPath(cloud.simplified());
+  // One outline around all the puffs.
+  QPainterPath cloud, puff;
+  cloud.addRoundedRect(QRectF(16, 30, 66, 17), 8.5, 8.5);
+  for (const auto& [at, rx, ry] : {std::tuple{QPointF(33, 32), 18.0, 15.0}, std::tuple{QPointF(52, 23), 21.0, 18.0},
+                                   std::tuple{QPointF(69, 33), 15.0, 13.0}}) {
+    puff = QPainterPath();
+    puff.addEllipse(at, rx, ry);
+    cloud = cloud.united(puff);
+  }
+  p.drawPath(cloud);
   return img;
 }
 

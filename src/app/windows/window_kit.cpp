@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRawFont>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -52,6 +53,36 @@ QFont RoleFont(const WindowEnv& env, table::FontKind kind, int height, bool bold
   return table::CellFont(options.Font(kind).name, table::FontSize(height, kind, options), bold);
 }
 
+QFont OneFace(const WindowEnv& env, QFont font, const QStringList& texts) {
+  const auto covers = [&](const QString& family) {
+    QFont f(font);
+    f.setFamily(family);
+    const QRawFont raw = QRawFont::fromFont(f);
+    if (!raw.isValid()) return false;
+    for (const QString& text : texts)
+      for (char32_t c : text.toUcs4())
+        if (c > 0x20 && !raw.supportsCharacter(c)) return false;
+    return true;
+  };
+  if (covers(font.family())) return font;
+  // Japanese and Korean read best in their own shapes of the shared characters.
+  QStringList faces = QFont::substitutes(font.family());
+  const int language = env.words ? env.words->Language() : kEnglish;
+  const QString own = language == kJapanese ? "Noto Sans CJK JP" : language == kKorean ? "Noto Sans CJK KR" : QString();
+  if (!own.isEmpty() && faces.contains(own)) faces.move(faces.indexOf(own), 0);
+  for (const QString& face : faces) {
+    if (covers(face)) {
+      font.setFamily(face);
+      return font;
+    }
+  }
+  return font;
+}
+
+QFont TextFont(const WindowEnv& env, table::FontKind kind, int height, bool bold, const QStringList& texts) {
+  return OneFace(env, RoleFont(env, kind, height, bold), texts);
+}
+
 QFont FittedFont(QFont font, const QString& text, int width, int minPixels) {
   int pixels = font.pixelSize();
   while (pixels > minPixels && QFontMetrics(font).horizontalAdvance(text) > width) font.setPixelSize(--pixels);
@@ -68,10 +99,19 @@ TKovCardsButton* MakeButton(const WindowEnv& env, const QString& caption, QWidge
   b->SetLightFont(true);
   b->SetColorMouse(QColor(0xFF, 0xFF, 0x00));
   b->NewLook = NewButtons(env);
-  b->setFont(RoleFont(env, table::FontKind::kSerif, 18, true));
-  const int capsAndAir = 2 * TKovCardsButton::CapWidth(30) + 24;
-  b->setFixedSize(std::max(100, QFontMetrics(b->font()).horizontalAdvance(caption) + capsAndAir), 30);
+  MatchButtons(env, {b});
   return b;
+}
+
+void MatchButtons(const WindowEnv& env, const std::vector<TKovCardsButton*>& buttons) {
+  QStringList captions;
+  for (const TKovCardsButton* b : buttons) captions << b->text();
+  const QFont font = TextFont(env, table::FontKind::kSerif, 18, true, captions);
+  const int capsAndAir = 2 * TKovCardsButton::CapWidth(30) + 24;
+  for (TKovCardsButton* b : buttons) {
+    b->setFont(font);
+    b->setFixedSize(std::max(100, QFontMetrics(font).horizontalAdvance(b->text()) + capsAndAir), 30);
+  }
 }
 
 bool MessageBox(const WindowEnv& env, QWidget* parent, records::MessageKind kind, const QString& text,
@@ -91,7 +131,7 @@ bool MessageBox(const WindowEnv& env, QWidget* parent, records::MessageKind kind
   row->addWidget(icon);
   auto* label = new QLabel(text, &box);
   label->setObjectName("MessageText");
-  label->setFont(RoleFont(env, table::FontKind::kSerif, 19));
+  label->setFont(TextFont(env, table::FontKind::kSerif, 19, false, {text}));
   label->setWordWrap(true);
   label->setTextFormat(Qt::PlainText);
   // Short messages stay on one line; long ones wrap at a readable width.
@@ -108,6 +148,7 @@ bool MessageBox(const WindowEnv& env, QWidget* parent, records::MessageKind kind
     QObject::connect(yes, &QPushButton::clicked, &box, &QDialog::accept);
     QObject::connect(no, &QPushButton::clicked, &box, &QDialog::reject);
     yes->setDefault(true);
+    MatchButtons(env, {yes, no});
     buttons->addWidget(yes);
     buttons->addWidget(no);
   } else {
