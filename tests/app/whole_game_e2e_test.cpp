@@ -11,6 +11,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -149,8 +150,15 @@ TEST(WholeGameInTheProgram, ANewPlayerPlaysToExitToMenuAndTheFilesHoldTheGame) {
   x.Click(main, {kNewPlayer});
   const QString dialog = x.WaitFor("^New Player$", 5000);
   ASSERT_FALSE(dialog.isEmpty()) << "the player window did not open";
-  x.Xdotool({"type", "--window", dialog, "Tester"});
-  x.Xdotool({"key", "--window", dialog, "Return"});
+  // Keys go by XTest to the window that has the focus, the new dialog once
+  // it has taken it:
+  // a key sent to a window that closes on its press would never be released
+  // and would repeat for the rest of the session.
+  QElapsedTimer focus;
+  focus.start();
+  while (x.Xdotool({"getwindowfocus"}).trimmed() != dialog && focus.elapsed() < 5000) QThread::msleep(50);
+  x.Xdotool({"type", "--delay", "0", "Tester"});
+  x.Xdotool({"key", "Return"});
 
   // Every card of the hand in turn, with the action button between them:
   // "To Begin", "OK", "Next Round" and "To sum up of game" as they come.
@@ -164,8 +172,8 @@ TEST(WholeGameInTheProgram, ANewPlayerPlaysToExitToMenuAndTheFilesHoldTheGame) {
   bool booked = false;
   while (!booked && t.elapsed() < 50000) {
     // The general score opens by itself after the summing up: Esc closes it.
-    for (const QString& w : x.Visible("."))
-      if (w != main) x.Xdotool({"key", "--window", w, "Escape"});
+    const QStringList shown = x.Visible(".");
+    if (std::any_of(shown.begin(), shown.end(), [&](const QString& w) { return w != main; })) x.Xdotool({"key", "Escape"});
     x.Click(main, round);
     x.Click(main, {kButton8});
     QThread::msleep(60);
