@@ -230,9 +230,18 @@ int TForm1::TableButtonFont() const { return FontSize(surface_->Scale().Scale(19
 
 void TForm1::FitCaption(TKovCardsButton& b, int cellHeight, const QString& face) {
   const int room = b.width() - 2 * TKovCardsButton::CapWidth(b.height()) - 6;
+  auto width = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(b.text()); };
   QFont f = CellFont(face, cellHeight);
-  // Longer words of other languages get a smaller font, never a clipped one.
-  while (cellHeight > 8 && QFontMetrics(f).horizontalAdvance(b.text()) > room) f = CellFont(face, --cellHeight);
+  // Longer words of other languages get narrower letters first (down to
+  // 70 %), then a smaller font; never a clipped caption.
+  if (const int full = width(f); full > room && full > 0) {
+    const int stretch = std::max(70, 100 * room / full);
+    f.setStretch(stretch);
+    while (cellHeight > 8 && width(f) > room) {
+      f = CellFont(face, --cellHeight);
+      f.setStretch(stretch);
+    }
+  }
   b.setFont(f);
 }
 

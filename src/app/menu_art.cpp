@@ -59,20 +59,23 @@ QImage PaintTitlePlaque() {
   QImage img = Transparent(size);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF outer(3, 3, size.width() - 6, size.height() - 6);
+  // The three best rows lie 5 units lower than the plaque: the third one
+  // reaches its bottom edge, so the frame stays thin there.
+  const QRectF outer(2, 2, size.width() - 4, size.height() - 4);
   QLinearGradient wood(0, 0, 0, size.height());
   wood.setColorAt(0, QColor(0x4A, 0x12, 0x3C));
   wood.setColorAt(0.5, QColor(0x2C, 0x08, 0x26));
   wood.setColorAt(1, QColor(0x1A, 0x04, 0x16));
-  p.setPen(QPen(QColor(0xD8, 0xB0, 0x48), 4));
+  p.setPen(QPen(QColor(0xD8, 0xB0, 0x48), 3));
   p.setBrush(wood);
-  p.drawRoundedRect(outer, 18, 18);
-  p.setPen(QPen(QColor(0x8A, 0x66, 0x1E), 1.5));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(outer.adjusted(8, 8, -8, -8), 12, 12);
-  // Faint rules between the three rows of the best players.
-  p.setPen(QPen(QColor(0xD8, 0xB0, 0x48, 70), 1));
-  for (int k = 1; k < 3; ++k) p.drawLine(QPointF(40, k * size.height() / 3.0), QPointF(size.width() - 40, k * size.height() / 3.0));
+  p.drawRoundedRect(outer, 16, 16);
+  // Faint rules between the rows of the best players; the rows' text
+  // takes nearly the whole width.
+  p.setPen(QPen(QColor(0xD8, 0xB0, 0x48, 60), 1));
+  for (int k = 1; k < 3; ++k) {
+    const double y = (5 + 30 * k) * size.height() / 90.0;
+    p.drawLine(QPointF(40, y), QPointF(size.width() - 40, y));
+  }
   return img;
 }
 

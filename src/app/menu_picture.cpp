@@ -20,8 +20,9 @@ QImage PaintMenuPicture(const QImage& background, const MenuLayout& m, const Men
     QRect text = r;
     if (!medal.isNull()) {
       const int side = std::min(medal.height(), r.height());
-      p.drawImage(QRect(r.left() + r.height() / 2, r.top() + (r.height() - side) / 2, side, side), medal);
-      text.setLeft(r.left() + r.height() / 2 + side);
+      const int margin = r.height() / 5;
+      p.drawImage(QRect(r.left() + margin, r.top() + (r.height() - side) / 2, side, side), medal);
+      text.setLeft(r.left() + margin + side);
     }
     p.drawText(text, Qt::AlignCenter, parts.best[static_cast<size_t>(k)]);
   }

@@ -63,11 +63,14 @@ bool SimplePlayerDialogs::MemberPassword(int slot, bool networkGame) {
   if (!line) return false;
   const QString name = Trimmed1251(records::MemberName(*line));
   for (;;) {
-    bool ok = false;
-    const QString entered = QInputDialog::getText(parent_, name, Words(words_, kWordEnterPassword), QLineEdit::Password,
-                                                  QString(), &ok);
-    if (!ok) return false;
-    if (records_.PasswordAccepted(slot, networkGame, entered.left(kPasswordLimit).toStdString())) return true;
+    QInputDialog d(parent_);
+    d.setWindowTitle(name);
+    d.setLabelText("<b>" + name.toHtmlEscaped() + "</b><br>" + Words(words_, kWordEnterPassword).toHtmlEscaped());
+    d.setTextEchoMode(QLineEdit::Password);
+    d.setOkButtonText(QString::fromLatin1(kOkCaption));
+    d.setCancelButtonText(Words(words_, kWordCancel));
+    if (d.exec() != QDialog::Accepted) return false;
+    if (records_.PasswordAccepted(slot, networkGame, d.textValue().left(kPasswordLimit).toStdString())) return true;
     boxes_->Show(records::MessageKind::kWarning, Words(words_, kWordWrongPassword));
   }
 }
