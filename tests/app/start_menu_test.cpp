@@ -154,6 +154,20 @@ TEST_F(StartTest, SettingsAreReadAtStartAndWrittenAtClose) {
   EXPECT_EQ(saved.WindowSizeMode, 3);
 }
 
+TEST_F(StartTest, FilesThatCannotBeWrittenAreReportedAndThePlayGoesOn) {
+  audio.prepareSucceeds = false;  // the song file
+  OpenMenu();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Can`t create music file!");
+  // The program's folder is gone and a plain file has its name: the settings cannot be written.
+  fs::remove_all(ProgramFolder());
+  WriteBytes(ProgramFolder(), "not a folder");
+  EXPECT_TRUE(form->close()) << "the window still closes";
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].kind, records::MessageKind::kError);
+  EXPECT_EQ(boxes.shown[1].text, "Can`t save options!");
+}
+
 TEST_F(StartTest, TheClubCanAskForARussianInterface) {
   ASSERT_TRUE(Folders().Create());
   std::string bytes = records::ClubContent::Empty().Bytes();
