@@ -1,42 +1,58 @@
+// The main window's controls: creation, places, colours and fonts.
 #include "form1.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFontMetrics>
-#include <QMessageBox>
 #include <QScreen>
 
 #include "cursors.h"
 #include "fonts.h"
-#include "menu_picture.h"
+#include "form_words.h"
 #include "round_half_even.h"
+#include "settings_bridge.h"
+#include "simple_player_dialogs.h"
 #include "stand_ins.h"
 
 namespace vortel::app {
 
 using namespace vortel::table;
 
-TForm1::TForm1(TablePictures& pictures, TableSound& sound, const TableTexts& texts, TableOptions& options, Random& random,
-               QWidget* parent)
+namespace {
+
+constexpr QColor kHoverText(0xFF, 0xFF, 0x00);
+constexpr QColor kCardsDesignText(0xC8, 0xAF, 0x32);
+
+}  // namespace
+
+TForm1::TForm1(TablePictures& pictures, AudioPort& audio, Random& random, UserFolders folders, QWidget* parent)
     : QWidget(parent),
       pictures_(pictures),
-      sound_(sound),
-      texts_(texts),
-      options_(options),
+      audio_(audio),
+      folders_(std::move(folders)),
+      options_(OptionsFromSettings(settings_)),
+      records_(folders_.program, recordsUi_, *this, online_, dateFormat_),
       engine_(*this, net_, random),
-      controller_(engine_, computer_) {
-  setWindowTitle(texts_.Text(TableText::kProductName));
+      controller_(engine_, computer_),
+      opening_(pictures) {
+  standInDialogs_ = std::make_unique<SimplePlayerDialogs>(this, records_, words_, boxes_);
+  dialogs_ = standInDialogs_.get();
+
+  setWindowTitle(Qs(words_.ProductName()));
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
   surface_ = new TableSurface(pictures_, options_, this);
+  surface_->installEventFilter(this);
   flights_ = std::make_unique<CardFlights>(*surface_, [this] { return options_.flightSpeed; });
   BuildMenuButtons();
   BuildPopupMenu();
 
   button7_ = new TKovCardsButton(surface_);
   button8_ = new TKovCardsButton(surface_);
-  for (TKovCardsButton* b : {button7_, button8_}) b->hide();
   connect(button7_, &QPushButton::clicked, this, [this] { FromClick([this] { Button7Click(); }); });
   connect(button8_, &QPushButton::clicked, this, [this] { FromClick([this] { Button8Click(); }); });
+  waitBanner_ = new QLabel(surface_);
+  waitBanner_->setAlignment(Qt::AlignCenter);
+  waitBanner_->setStyleSheet("QLabel { background: #FFFFE1; color: #800000; border: 2px solid #FF0000; }");
 
   connect(surface_, &TableSurface::HandMouseUp, this, [this](int slot, Qt::MouseButton b) {
     FromClick([&] { controller_.ImageCards3MouseUp(slot, b == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft); });
@@ -53,47 +69,99 @@ TForm1::TForm1(TablePictures& pictures, TableSound& sound, const TableTexts& tex
     surface_->setCursor(ArrowCursor(options_.ownCursor));
   });
   connect(surface_, &TableSurface::PopupRequested, this, [this](QPoint at) {
-    if (popupAttached_ && !menuShown_) popupMenu1_->exec(at);
+    if (popupAttached_ && !menuShown_ && !introShown_) popupMenu1_->exec(at);
   });
 
   connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
   timer1_.setInterval(20);
 
+  // Every control hidden until the opening picture is over.
+  ShowMenuControls(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{button7_, button8_, waitBanner_}) w->hide();
   surface_->setCursor(ArrowCursor(options_.ownCursor));
+  // The opening picture has the small window's client area at the top-left corner.
   move(0, 0);
-  ApplyWindowSize(options_.windowSizeMode);
-  ShowMainMenu();
+  setFixedSize(kDesignWidth, kDesignHeight);
+  surface_->ApplyLayout(LayoutScale::ForMode(1, {}));
+  ApplyTexts();
+  SetQuickPlay(qEnvironmentVariableIsSet("VORTEL_QUICK_PLAY"));
 }
 
 TForm1::~TForm1() { timer1_.stop(); }
 
+void TForm1::SetPlayerDialogs(PlayerDialogs* dialogs) { dialogs_ = dialogs ? dialogs : standInDialogs_.get(); }
+
+void TForm1::SetMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes : &qtBoxes_; }
+
+void TForm1::SetQuickPlay(bool on) {
+  quickPlay_ = on;
+  sound_.SetNoWaits(on);
+  if (on) {
+    flights_->SetSleeper([](int) {});
+    inputSettleMs_ = 0;
+  }
+}
+
 void TForm1::BuildMenuButtons() {
-  button6_ = new TKovCardsButton(texts_.Text(TableText::kNewPlayer), surface_);
-  button10_ = new TKovCardsButton(texts_.Text(TableText::kOptions), surface_);
-  button11_ = new TKovCardsButton(texts_.Text(TableText::kExit), surface_);
+  for (int k = 0; k < kMemberRows; ++k) {
+    auto* b = new TKovCardsButton(surface_);
+    memberButtons_[static_cast<size_t>(k)] = b;
+    connect(b, &QPushButton::clicked, this, [this, k] { MemberClick(k + 1); });
+  }
+  panel4_ = new TKovCardsButton(surface_);
+  panel4_->setAttribute(Qt::WA_TransparentForMouseEvents);  // the list header only shows
+  button6_ = new TKovCardsButton(surface_);
+  button9_ = new TKovCardsButton(surface_);
+  bHistory_ = new TKovCardsButton(surface_);
+  button10_ = new TKovCardsButton(surface_);
+  bMode_ = new TKovCardsButton(surface_);
+  button11_ = new TKovCardsButton(surface_);
   connect(button6_, &QPushButton::clicked, this, &TForm1::Button6Click);
+  connect(button9_, &QPushButton::clicked, this, &TForm1::Button9Click);
+  connect(bHistory_, &QPushButton::clicked, this, &TForm1::BHistoryClick);
   connect(button10_, &QPushButton::clicked, this, &TForm1::Button10Click);
+  connect(bMode_, &QPushButton::clicked, this, &TForm1::BModeClick);
   connect(button11_, &QPushButton::clicked, this, &TForm1::Button11Click);
 }
 
 void TForm1::BuildPopupMenu() {
   popupMenu1_ = new QMenu(this);
-  auto add = [&](TableText t, void (TForm1::*slot)()) {
-    QAction* a = popupMenu1_->addAction(texts_.Text(t));
+  auto add = [&](void (TForm1::*slot)()) {
+    QAction* a = popupMenu1_->addAction(QString());
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
-  genCount_ = add(TableText::kGeneralScore, &TForm1::GenCountClick);
-  quit_ = add(TableText::kExitToMenu, &TForm1::QuitClick);
-  changeName_ = add(TableText::kChangeName, &TForm1::ChangeNameClick);
+  genCount_ = add(&TForm1::GenCountClick);
+  quit_ = add(&TForm1::QuitClick);
+  changeName_ = add(&TForm1::ChangeNameClick);
   popupMenu1_->addSeparator();
-  mSpeed_ = add(TableText::kSpeed, &TForm1::MSpeedClick);
-  help_ = popupMenu1_->addAction(texts_.Text(TableText::kHelp), this, [this] { ShowHelp(this, texts_); });
-  about_ = popupMenu1_->addAction(texts_.Text(TableText::kAbout), this, [this] { ShowAbout(this, texts_); });
+  mSpeed_ = add(&TForm1::MSpeedClick);
+  help_ = popupMenu1_->addAction(QString(), this, [this] { ShowHelp(this, words_); });
+  about_ = popupMenu1_->addAction(QString(), this, [this] { ShowAbout(this, words_); });
   popupMenu1_->addSeparator();
-  mRadio_ = popupMenu1_->addAction(texts_.Text(TableText::kRadio), this, [this] { ShowNotYet(this, texts_, TableText::kRadio); });
-  mChat_ = popupMenu1_->addAction(texts_.Text(TableText::kChat), this, [this] { ShowNotYet(this, texts_, TableText::kChat); });
-  for (QAction* a : {genCount_, quit_, changeName_}) a->setEnabled(false);
+  mRadio_ = popupMenu1_->addAction(QString(), this, [this] { ShowNotYet(this, words_, mRadio_->text()); });
+  mChat_ = popupMenu1_->addAction(QString(), this, [this] { ShowNotYet(this, words_, mChat_->text()); });
+  // A deal enables the game's items; radio and chat wait for the end of the opening picture.
+  for (QAction* a : {genCount_, quit_, changeName_, mRadio_, mChat_}) a->setEnabled(false);
+}
+
+// Every caption of the window in the current language.
+void TForm1::ApplyTexts() {
+  setWindowTitle(Qs(words_.ProductName()));
+  const std::pair<QAction*, TableText> items[] = {
+      {genCount_, TableText::kGeneralScore}, {quit_, TableText::kExitToMenu}, {changeName_, TableText::kChangeName},
+      {mSpeed_, TableText::kSpeed},          {help_, TableText::kHelp},       {about_, TableText::kAbout},
+      {mRadio_, TableText::kRadio},          {mChat_, TableText::kChat},
+  };
+  for (const auto& [action, text] : items) action->setText(texts_.Text(text));
+  const std::pair<TKovCardsButton*, WordRow> buttons[] = {
+      {button6_, kWordNewPlayer}, {button9_, kWordTopTen}, {bHistory_, kWordHistory},
+      {button10_, kWordOptions},  {bMode_, kWordMode},     {button11_, kWordExit},
+  };
+  for (const auto& [button, row] : buttons) button->setText(Words(words_, row));
+  button9_->setToolTip("<b>" + Words(words_, kWordGamesInCycle).toHtmlEscaped() + ":</b> 20");
+  panel4_->setText(Words(words_, settings_.MenuMode == 2 ? kWordHeaderRating : kWordHeaderScore));
+  waitBanner_->setText(Words(words_, kWordPleaseWait));
 }
 
 QAction& TForm1::Action(MenuItem item) {
@@ -105,55 +173,109 @@ QAction& TForm1::Action(MenuItem item) {
   return *quit_;
 }
 
-void TForm1::StyleButtons() {
-  const LayoutScale& s = surface_->Scale();
-  // Command buttons: the decor face, a little smaller in the bigger windows.
-  const double factor = s.mode == 1 ? 1.0 : 0.9;
-  const int menuFont = RoundHalfEven(FontSize(20, FontKind::kDecor, options_) * s.s * factor);
-  auto style = [&](TKovCardsButton* b, int design, int cellHeight) {
-    b->NewLook = options_.newButtons;
-    b->SetColorSB(design == 1 ? TColorSB::DCards : TColorSB::DRed);
-    b->SetFontColor(design == 1 ? QColor(0xC8, 0xAF, 0x32) : Qt::white);
-    b->SetLightFont(true);
-    b->SetColorMouse(QColor(0xFF, 0xFF, 0x00));
-    b->SetGrayDis(true);
-    b->setFocusPolicy(Qt::NoFocus);  // the keyboard presses no button of this window
-    FitCaption(*b, cellHeight);
-    b->update();
-  };
-  for (TKovCardsButton* b : {button6_, button10_, button11_}) style(b, options_.menuDesign, menuFont);
-  for (TKovCardsButton* b : {button7_, button8_}) style(b, options_.tableDesign, TableButtonFont());
+QFont TForm1::ListMeasureFont() const {
+  // The list's fixed face at height 11 (points: a cell of 15 pixels), whatever the window size.
+  return CellFont(options_.Font(table::FontKind::kFixed).name, RoundHalfEven(FontSize(11, table::FontKind::kFixed, options_) * 96 / 72.0));
 }
 
-int TForm1::TableButtonFont() const { return FontSize(surface_->Scale().Scale(19), FontKind::kDecor, options_); }
+QFont TForm1::ListFont() const {
+  const LayoutScale& s = surface_->Scale();
+  if (s.mode == 1) return ListMeasureFont();
+  return CellFont(options_.Font(table::FontKind::kConew).name, FontSize(RoundHalfEven(s.s * 16), table::FontKind::kConew, options_));
+}
 
-void TForm1::FitCaption(TKovCardsButton& b, int cellHeight) {
-  const QString face = options_.Font(FontKind::kDecor).name;
+void TForm1::StyleButtons() {
+  const LayoutScale& s = surface_->Scale();
+  const bool cards = options_.menuDesign == 1;
+  // Command buttons: the decor face, a little smaller in the bigger windows.
+  const double factor = s.mode == 1 ? 1.0 : 0.9;
+  const int menuFont = RoundHalfEven(FontSize(20, table::FontKind::kDecor, options_) * s.s * factor);
+  const QString decor = options_.Font(table::FontKind::kDecor).name;
+  auto style = [&](TKovCardsButton* b, TColorSB colour, QColor text) {
+    b->NewLook = options_.newButtons;
+    b->SetColorSB(colour);
+    b->SetFontColor(text);
+    b->SetLightFont(true);
+    b->SetColorMouse(kHoverText);
+    b->SetGrayDis(true);
+    b->setFocusPolicy(Qt::NoFocus);  // the keyboard presses no button of this window
+  };
+  for (TKovCardsButton* b : {button6_, button9_, bHistory_, button10_, bMode_, button11_}) {
+    style(b, cards ? TColorSB::DCards : TColorSB::DRed, cards ? kCardsDesignText : QColor(Qt::white));
+    FitCaption(*b, menuFont, decor);
+  }
+  const QFont list = ListFont();
+  for (TKovCardsButton* b : memberButtons_) {
+    style(b, cards ? TColorSB::DCards : TColorSB::DNavy, cards ? kCardsDesignText : QColor(0x00, 0xFF, 0xFF));
+    b->setFont(list);
+  }
+  const QColor headerText = cards ? QColor(0x80, 0x32, 0x32)
+                            : options_.newButtons ? QColor(0x00, 0x00, 0xFF)
+                                                  : QColor(0xC8, 0xFF, 0xFF);
+  style(panel4_, cards ? TColorSB::DCards : TColorSB::DBlue, headerText);
+  panel4_->SetKLightSB(cards ? 50 : 0);
+  panel4_->SetColorMouse(headerText);
+  FitCaption(*panel4_, QFontMetrics(list).height(), options_.Font(table::FontKind::kConew).name);
+  for (TKovCardsButton* b : {button7_, button8_}) {
+    style(b, options_.tableDesign == 1 ? TColorSB::DCards : TColorSB::DRed,
+          options_.tableDesign == 1 ? kCardsDesignText : QColor(Qt::white));
+    FitCaption(*b, TableButtonFont(), decor);
+  }
+  for (TKovCardsButton* b : memberButtons_) b->update();
+  for (TKovCardsButton* b : {panel4_, button6_, button9_, bHistory_, button10_, bMode_, button11_, button7_, button8_})
+    b->update();
+}
+
+int TForm1::TableButtonFont() const { return FontSize(surface_->Scale().Scale(19), table::FontKind::kDecor, options_); }
+
+void TForm1::FitCaption(TKovCardsButton& b, int cellHeight, const QString& face) {
   const int room = b.width() - 2 * TKovCardsButton::CapWidth(b.height()) - 6;
+  auto width = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(b.text()); };
   QFont f = CellFont(face, cellHeight);
-  // Longer words of other languages get a smaller font, never a clipped one.
-  while (cellHeight > 8 && QFontMetrics(f).horizontalAdvance(b.text()) > room) f = CellFont(face, --cellHeight);
+  // Longer words of other languages get narrower letters first (down to
+  // 70 %), then a smaller font; never a clipped caption.
+  if (const int full = width(f); full > room && full > 0) {
+    const int stretch = std::max(70, 100 * room / full);
+    f.setStretch(stretch);
+    while (cellHeight > 8 && width(f) > room) {
+      f = CellFont(face, --cellHeight);
+      f.setStretch(stretch);
+    }
+  }
   b.setFont(f);
 }
 
 void TForm1::PlaceMenuButtons() {
-  const LayoutScale& s = surface_->Scale();
-  const int R = s.Scale(30);
-  button6_->setGeometry(s.StretchX(280), s.StretchY(265) + 5 * R + s.Scale(10), s.StretchX(200), R);
-  button10_->setGeometry(s.StretchX(620), s.StretchY(225), s.StretchX(100), R);
-  button11_->setGeometry(s.StretchX(330), s.StretchY(465), s.StretchX(100), R);
+  const MenuLayout& m = menuLayout_;
+  for (int k = 0; k < kMemberRows; ++k) memberButtons_[static_cast<size_t>(k)]->setGeometry(m.member[static_cast<size_t>(k)]);
+  panel4_->setGeometry(m.header);
+  button6_->setGeometry(m.newPlayer);
+  button9_->setGeometry(m.topTen);
+  bHistory_->setGeometry(m.history);
+  button10_->setGeometry(m.options);
+  bMode_->setGeometry(m.mode);
+  button11_->setGeometry(m.exit);
+}
+
+void TForm1::ShowMenuControls(bool shown) {
+  for (TKovCardsButton* b : memberButtons_) b->setVisible(shown);
+  for (TKovCardsButton* b : {panel4_, button6_, button9_, bHistory_, button10_, bMode_, button11_}) b->setVisible(shown);
 }
 
 void TForm1::PlaceTableButtons() {
   const TableLayout& l = surface_->Layout();
   button7_->setGeometry(l.button7);
   button8_->setGeometry(l.button8);
+  const QRect& t = l.table;
+  waitBanner_->setGeometry(t.left(), t.top() + t.height() / 2 - l.scale.Scale(20), t.width(), l.scale.Scale(40));
+  waitBanner_->setFont(RoleFont(table::FontKind::kDecor, FontSize(l.scale.Scale(18), table::FontKind::kDecor, options_), options_));
 }
 
 void TForm1::ApplyWindowSize(int mode) {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
   options_.windowSizeMode = mode >= 1 && mode <= 5 ? mode : 1;
+  settings_.WindowSizeMode = options_.windowSizeMode;
   const LayoutScale scale = LayoutScale::ForMode(options_.windowSizeMode, available.size());
   if (options_.windowSizeMode == kFullScreenMode) {
     setMinimumSize(0, 0);
@@ -163,6 +285,7 @@ void TForm1::ApplyWindowSize(int mode) {
     setFixedSize(scale.width, scale.height);
   }
   surface_->ApplyLayout(scale);
+  menuLayout_ = MenuLayout::Compute(scale);
   PlaceMenuButtons();
   PlaceTableButtons();
   StyleButtons();
@@ -172,8 +295,10 @@ void TForm1::ApplyWindowSize(int mode) {
 void TForm1::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   // Full screen takes whatever the desktop gives the window.
-  if (options_.windowSizeMode != kFullScreenMode || size() == surface_->size()) return;
-  surface_->ApplyLayout(LayoutScale::ForMode(kFullScreenMode, size()));
+  if (introShown_ || options_.windowSizeMode != kFullScreenMode || size() == surface_->size()) return;
+  const LayoutScale scale = LayoutScale::ForMode(kFullScreenMode, size());
+  surface_->ApplyLayout(scale);
+  menuLayout_ = MenuLayout::Compute(scale);
   PlaceMenuButtons();
   PlaceTableButtons();
   StyleButtons();
@@ -183,133 +308,12 @@ void TForm1::resizeEvent(QResizeEvent* e) {
     RedrawTable();
 }
 
-void TForm1::ShowMainMenu() {
-  const LayoutScale& s = surface_->Scale();
-  if (options_.windowSizeMode != kFullScreenMode) {
-    if (QScreen* screen = this->screen()) {
-      const QRect g = screen->geometry();
-      move(g.left() + RoundHalfEven((g.width() - width()) / 2.0), g.top() + RoundHalfEven((g.height() - height()) / 2.0));
-    }
-  }
-  timer1_.setInterval(20);
-  for (QAction* a : {genCount_, quit_, changeName_}) a->setEnabled(false);
-  button7_->hide();
-  button8_->hide();
-  surface_->ShowTable(false);
-  surface_->SetMenuPicture(PaintMenuPicture(surface_->Background(), s, pictures_, texts_, options_));
-  PlaceMenuButtons();
-  StyleButtons();
-  for (TKovCardsButton* b : {button6_, button10_, button11_}) b->show();
-  surface_->setCursor(ArrowCursor(options_.ownCursor));
-  menuShown_ = true;
-  helpContext_ = 1;
-  timer1_.start();
-}
-
-void TForm1::Timer1Timer() {
-  if (menuShown_) return;  // the menu has no animation yet
-  const GameState& s = engine_.State();
-  const int before = s.PlayedNext * 4 + s.TableNext;
-  controller_.Timer1Timer();
-  if (s.PlayedNext * 4 + s.TableNext != before) settled_.restart();  // a card was played
-}
-
 void TForm1::FromClick(const std::function<void()>& action) {
   if (inputSettleMs_ > 0 && settled_.isValid() && settled_.elapsed() < inputSettleMs_) return;
   action();
   settled_.restart();
 }
 
-void TForm1::Button6Click() {
-  if (!menuShown_) return;
-  if (options_.saluteButtons) Salute();
-  std::optional<PlayerInfo> player = hooks.newPlayer ? hooks.newPlayer() : PlayerInfo{texts_.Text(TableText::kPlayer).toStdString()};
-  if (!player) return;
-  engine_.SetPlayer(*player);
-  engine_.SetCardsPerHand(options_.cardsPerHand);
-  controller_.SetOptions({options_.saluteButtons, options_.saluteCards});
-  for (TKovCardsButton* b : {button6_, button10_, button11_}) b->hide();
-  menuShown_ = false;
-  timer1_.stop();
-  engine_.NewDeal(false);
-}
-
-void TForm1::Button10Click() {
-  if (!menuShown_) return;
-  const TableOptions before = options_;
-  if (!ShowOptionsDialog(this, texts_, options_)) return;
-  if (hooks.optionsChanged) hooks.optionsChanged();
-  if (options_.windowSizeMode != before.windowSizeMode)
-    ApplyWindowSize(options_.windowSizeMode);
-  else
-    ShowMainMenu();
-}
-
-void TForm1::Button11Click() { close(); }
-
-void TForm1::Button7Click() {
-  controller_.SetOptions({options_.saluteButtons, options_.saluteCards});
-  controller_.Button7Click();
-}
-
-void TForm1::Button8Click() { controller_.Button8Click(); }
-
-void TForm1::GenCountClick() { controller_.GenCountClick(); }
-
-void TForm1::ChangeNameClick() {
-  GameState& s = engine_.State();
-  if (!s.GameActive) return;
-  std::optional<std::string> name =
-      hooks.changeName ? hooks.changeName(s.SeatNames[kHumanSeat]) : AskNewName(this, texts_, s.SeatNames[kHumanSeat]);
-  if (!name) return;
-  s.SeatNames[kHumanSeat] = *name;
-  DrawNamePlate(kHumanSeat);
-}
-
-void TForm1::MSpeedClick() { ShowSpeedDialog(this, texts_, options_); }
-
-bool TForm1::Confirm(const QString& text) {
-  if (hooks.confirm) return hooks.confirm(text);
-  return QMessageBox::question(this, texts_.Text(TableText::kProductName), text, QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
-}
-
-void TForm1::QuitClick() {
-  PlaySound(Sound::WOpenFo, false);
-  if (menuShown_) return;
-  if (!Confirm(texts_.Text(TableText::kLeaveToMenu) + "\n" + texts_.Text(TableText::kDataLost))) return;
-  if (hooks.abandonGame) hooks.abandonGame(engine_.State());
-  LeaveTable();
-}
-
-void TForm1::LeaveTable() {
-  engine_.State().GameActive = false;
-  timer1_.stop();
-  ShowMainMenu();
-  sound_.ResumeMusic();
-}
-
-bool TForm1::FormCloseQuery() {
-  if (!menuShown_) {
-    PlaySound(Sound::WOpenFo, false);
-    if (!Confirm(texts_.Text(TableText::kLeaveGame) + " " + texts_.Text(TableText::kDataLost))) return false;
-  }
-  sound_.StopMusic();
-  if (hooks.saveSettings) hooks.saveSettings();
-  if (!menuShown_ && hooks.abandonGame) hooks.abandonGame(engine_.State());
-  engine_.State().GameActive = false;
-  timer1_.stop();
-  return true;
-}
-
-void TForm1::closeEvent(QCloseEvent* e) {
-  // A flight or a dialog of the game may still be on the stack: close only
-  // from the message loop's own turn.
-  if (flights_->InFlight() || !FormCloseQuery()) {
-    e->ignore();
-    return;
-  }
-  e->accept();
-}
+void TForm1::Salute() { flights_->ClickEffect(surface_->mapFromGlobal(QCursor::pos())); }
 
 }  // namespace vortel::app

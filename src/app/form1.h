@@ -1,53 +1,91 @@
 #pragma once
-// The main window: the main menu and the card table, the game timer, the
-// two table buttons and the table's pop-up menu. It owns the game for the
-// life of the process and shows it: the engine draws, flies and sounds
-// through this window's TablePort.
+// The main window. It owns, for the life of the process, the settings, the
+// word table, the player records and the one game, and shows in turn the
+// opening picture, the main menu and the card table. The engine draws,
+// flies and sounds through this window's TablePort; the records end a game
+// through its EndOfGameView.
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "app_hooks.h"
+#include "audio_port.h"
 #include "card_flights.h"
 #include "computer_player.h"
+#include "form_sound.h"
 #include "game_engine.h"
 #include "kov_cards_button.h"
+#include "menu_layout.h"
+#include "message_boxes.h"
+#include "opening_picture.h"
+#include "player_dialogs.h"
+#include "player_records.h"
+#include "records_bridge.h"
+#include "settings.h"
 #include "table_options.h"
 #include "table_pictures.h"
-#include "table_sound.h"
 #include "table_surface.h"
-#include "table_texts.h"
 #include "turn_controller.h"
+#include "user_folders.h"
+#include "word_table.h"
+#include "word_texts.h"
 
 namespace vortel::app {
 
-class TForm1 : public QWidget, public TablePort {
+class TForm1 : public QWidget, public TablePort, private records::EndOfGameView {
   Q_OBJECT
 
  public:
-  TForm1(table::TablePictures& pictures, table::TableSound& sound, const table::TableTexts& texts,
-         table::TableOptions& options, Random& random, QWidget* parent = nullptr);
+  // FormCreate: the window at the top-left corner with its client area of
+  // 760 x 500, every control hidden, the opening picture to come. Settings
+  // and club files are read at the first paint.
+  TForm1(table::TablePictures& pictures, AudioPort& audio, Random& random, UserFolders folders,
+         QWidget* parent = nullptr);
   ~TForm1() override;
 
+  // Where other windows plug in. Null gives back the plain stand-ins.
+  void SetPlayerDialogs(PlayerDialogs* dialogs);
+  void SetMessageBoxes(MessageBoxes* boxes);
   AppHooks hooks;
+
+  // A test run that plays fast: game ticks of 1 ms and no waits.
+  void SetQuickPlay(bool on);
+
+  // The first paint: settings, the opening picture, both club files (a
+  // failed check closes the window), the music. Runs once.
+  void FirstPaint();
+  // A click on the opening picture or a key released (Image1Click, FormKeyUp).
+  void EndOpeningPicture();
+  // The settings changed: words, options, sound, fonts, captions and the
+  // face on show follow them.
+  void ApplySettings();
 
   // Faces of the window.
   void ShowMainMenu();
   void ApplyWindowSize(int mode);
+  bool IntroShown() const { return introShown_; }
   bool MenuShown() const { return menuShown_; }
   bool GameActive() const { return engine_.State().GameActive; }
+  bool StartFailed() const { return startFailed_; }
   // Repaints every table area from the game (after a size change).
   void RedrawTable();
 
   // Handlers named after their controls.
   void Timer1Timer();
-  void Button6Click();   // new player
-  void Button10Click();  // options
-  void Button11Click();  // exit
+  void MemberClick(int slot);  // Button1..Button5
+  void Button6Click();         // new player
+  void Button9Click();         // Top Ten
+  void Button10Click();        // options
+  void Button11Click();        // exit
+  void BHistoryClick();
+  void BModeClick();
+  void CaptionClick();
   void Button7Click();
   void Button8Click();
   void QuitClick();
@@ -56,15 +94,30 @@ class TForm1 : public QWidget, public TablePort {
   void MSpeedClick();
   bool FormCloseQuery();
 
+  // What the window owns.
+  vortel::Settings& Settings() { return settings_; }
+  const WordTable& Vocabulary() const { return words_; }
+  records::PlayerRecords& Records() { return records_; }
+  const UserFolders& Folders() const { return folders_; }
+  const table::TableOptions& Options() const { return options_; }
+
   // For tests and tools.
   GameEngine& Engine() { return engine_; }
   TurnController& Controller() { return controller_; }
   table::TableSurface& Surface() { return *surface_; }
   table::CardFlights& Flights() { return *flights_; }
+  const OpeningPicture& Opening() const { return opening_; }
+  const MenuLayout& Menu() const { return menuLayout_; }
   table::TKovCardsButton& Button7() { return *button7_; }
   table::TKovCardsButton& Button8() { return *button8_; }
+  table::TKovCardsButton& MemberButton(int slot) { return *memberButtons_[static_cast<size_t>(slot - 1)]; }
   table::TKovCardsButton& Button6() { return *button6_; }
+  table::TKovCardsButton& Button9() { return *button9_; }
+  table::TKovCardsButton& Button10() { return *button10_; }
   table::TKovCardsButton& Button11() { return *button11_; }
+  table::TKovCardsButton& BHistory() { return *bHistory_; }
+  table::TKovCardsButton& BMode() { return *bMode_; }
+  table::TKovCardsButton& Panel4() { return *panel4_; }
   QMenu& PopupMenu1() { return *popupMenu1_; }
   QAction& Action(MenuItem item);
   QTimer& Timer1() { return timer1_; }
@@ -73,6 +126,8 @@ class TForm1 : public QWidget, public TablePort {
   // a waited sound were made while it blocked, and are dropped.
   void SetInputSettle(int ms) { inputSettleMs_ = ms; }
   bool PopupAttached() const { return popupAttached_; }
+  // The list font at the height the fitting of the rows is measured in.
+  QFont ListMeasureFont() const;
 
   // TablePort: what the engine asks of the window.
   bool FlyingCards() const override { return options_.flyingCards; }
@@ -105,42 +160,78 @@ class TForm1 : public QWidget, public TablePort {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  // EndOfGameView: the records' end of a game.
+  void ShowWaitBanner(bool shown) override;
+  void ShowEndGame(const records::EndGameContent& content) override;
+  void ReturnToMenu() override;
+
   void BuildMenuButtons();
   void BuildPopupMenu();
+  void ApplyTexts();
   void StyleButtons();
   // The button font at `cellHeight`, smaller when the caption would not fit.
-  void FitCaption(table::TKovCardsButton& b, int cellHeight);
+  void FitCaption(table::TKovCardsButton& b, int cellHeight, const QString& face);
   int TableButtonFont() const;
+  QFont ListFont() const;
   void PlaceMenuButtons();
   void PlaceTableButtons();
+  void ShowMenuControls(bool shown);
+  void RedrawMemberList();
+  void RedrawMenuPicture();
+  void StartOpeningPicture();
+  void StartGame();
   void LeaveTable();
-  bool Confirm(const QString& text);
-  // The click effect at the mouse pointer.
   void Salute();
   // Runs a game action from a mouse click unless the click was queued while
   // the previous action blocked the window.
   void FromClick(const std::function<void()>& action);
   int HandCentreX(int seat) const;
-  void ApplyOptions();
 
   table::TablePictures& pictures_;
-  table::TableSound& sound_;
-  const table::TableTexts& texts_;
-  table::TableOptions& options_;
+  AudioPort& audio_;
+  UserFolders folders_;
+  vortel::Settings settings_;
+  WordTable words_;
+  WordTexts texts_{words_};
+  table::TableOptions options_;
+  FormSound sound_{audio_};
+
+  QtMessageBoxes qtBoxes_{this, words_};
+  MessageBoxes* boxes_ = &qtBoxes_;
+  BoxMessageSink settingsMessages_{boxes_};
+  FormRecordsUi recordsUi_{words_, boxes_, sound_};
+  records::OnlineRecords online_;
+  records::DateTimeFormat dateFormat_;
+  records::PlayerRecords records_;
+  std::unique_ptr<PlayerDialogs> standInDialogs_;
+  PlayerDialogs* dialogs_ = nullptr;
+
   NoNetwork net_;
   ai::ComputerPlayer computer_;
   GameEngine engine_;
   TurnController controller_;
+  OpeningPicture opening_;
 
   table::TableSurface* surface_;
   std::unique_ptr<table::CardFlights> flights_;
-  table::TKovCardsButton *button6_, *button10_, *button11_, *button7_, *button8_;
+  MenuLayout menuLayout_;
+  std::array<table::TKovCardsButton*, kMemberRows> memberButtons_{};
+  table::TKovCardsButton *panel4_, *button6_, *button9_, *bHistory_, *button10_, *bMode_, *button11_;
+  table::TKovCardsButton *button7_, *button8_;
+  QLabel* waitBanner_;
   QMenu* popupMenu1_;
   QAction *genCount_, *quit_, *changeName_, *mSpeed_, *help_, *about_, *mRadio_, *mChat_;
   QTimer timer1_;
+  bool firstPaint_ = true;
+  bool introShown_ = true;
   bool menuShown_ = false;
+  bool startFailed_ = false;
+  bool quickPlay_ = false;
   bool popupAttached_ = true;
   int helpContext_ = 1;
   QElapsedTimer settled_;  // since the last game action ended

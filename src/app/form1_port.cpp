@@ -4,7 +4,6 @@
 #include "cursors.h"
 #include "form1.h"
 #include "round_half_even.h"
-#include "stand_ins.h"
 
 namespace vortel::app {
 
@@ -14,7 +13,7 @@ void TForm1::SetMenuItem(MenuItem item, bool enabled) { Action(item).setEnabled(
 
 void TForm1::PrepareTable() {
   menuShown_ = false;
-  for (TKovCardsButton* b : {button6_, button10_, button11_}) b->hide();
+  ShowMenuControls(false);
   pictures_.ChooseBack();
   surface_->CardPictures().Forget();
   surface_->LayoutTable();
@@ -111,11 +110,11 @@ void TForm1::FlyTrickAway(int winner) {
   surface_->ClearTableSlot(0);
 }
 
-void TForm1::Pause(int ms) { flights_->Wait(ms); }
+void TForm1::Pause(int ms) {
+  if (!quickPlay_) flights_->Wait(ms);
+}
 
 void TForm1::PlaySound(Sound s, bool wait) { sound_.Play(QString::fromLatin1(SoundName(s)), wait); }
-
-void TForm1::Salute() { flights_->ClickEffect(surface_->mapFromGlobal(QCursor::pos())); }
 
 void TForm1::ClickEffect(ButtonId) { Salute(); }
 
@@ -124,7 +123,7 @@ void TForm1::ClickEffectOnCard(int) { Salute(); }
 void TForm1::SetButton(ButtonId id, const ButtonState& b) {
   TKovCardsButton* button = id == ButtonId::kButton7 ? button7_ : button8_;
   button->setText(texts_.ButtonCaption(b.caption));
-  FitCaption(*button, TableButtonFont());
+  FitCaption(*button, TableButtonFont(), options_.Font(table::FontKind::kDecor).name);
   button->setEnabled(b.enabled);
   button->setVisible(b.visible);
   // The new state shows before the game goes on (a flight or a sound may follow).
@@ -132,7 +131,7 @@ void TForm1::SetButton(ButtonId id, const ButtonState& b) {
 }
 
 void TForm1::SetTimer(int intervalMs, bool enabled) {
-  timer1_.setInterval(intervalMs);
+  timer1_.setInterval(quickPlay_ ? 1 : intervalMs);
   if (enabled)
     timer1_.start();
   else
@@ -158,16 +157,32 @@ void TForm1::SetHandCursor(bool hand) {
 }
 
 void TForm1::ShowGeneralScore(bool final) {
-  if (hooks.generalScore)
-    hooks.generalScore(engine_.State(), final);
-  else
-    ShowScoreSummary(this, texts_, engine_);
+  const GameState& s = engine_.State();
+  const records::TCount count = records_.GeneralScore(s, final ? s.HumanResult : engine_.StandingNow(kHumanSeat));
+  dialogs_->GeneralScore(count, records_.Player().NameUtf8(), final);
 }
 
-void TForm1::EndOfGame(int) {
-  if (hooks.endOfGame) hooks.endOfGame(engine_.State());
-  LeaveTable();
+void TForm1::EndOfGame(int humanResult) {
+  // The records show their windows through this window and come back by ReturnToMenu.
+  records_.EndOfGame(humanResult, engine_.State(),
+                     settings_.NetworkGame ? records::GameKind::kNetwork : records::GameKind::kLocal);
 }
+
+void TForm1::ShowWaitBanner(bool shown) {
+  if (shown) {
+    button7_->hide();
+    button8_->hide();
+    waitBanner_->show();
+    waitBanner_->raise();
+    waitBanner_->repaint();
+  } else {
+    waitBanner_->hide();
+  }
+}
+
+void TForm1::ShowEndGame(const records::EndGameContent& content) { dialogs_->EndGame(content); }
+
+void TForm1::ReturnToMenu() { LeaveTable(); }
 
 void TForm1::RedrawTable() {
   const GameState& s = engine_.State();

@@ -7,8 +7,8 @@
 #include "fonts.h"
 #include "form1.h"
 #include "painted_pictures.h"
+#include "qt_audio.h"
 #include "random.h"
-#include "table_sound.h"
 #include "user_folders.h"
 
 int main(int argc, char** argv) {
@@ -23,12 +23,13 @@ int main(int argc, char** argv) {
 
   vortel::table::PaintedPictures pictures;
   vortel::table::TKovCardsButton::SetSkinSource(&pictures);
-  vortel::table::SilentSound sound;
-  vortel::table::EnglishTexts texts;
-  vortel::table::TableOptions options;
+  // The settings are read at the first paint; until then the defaults hold.
+  vortel::AudioOptions audioOptions;
+  audioOptions.packFolders = vortel::DefaultPackFolders(folders);
+  vortel::QtAudio audio(audioOptions);
   vortel::ClockRandom random;
 
-  vortel::app::TForm1 form(pictures, sound, texts, options, random);
+  vortel::app::TForm1 form(pictures, audio, random, folders);
   form.show();
   return QApplication::exec();
 }

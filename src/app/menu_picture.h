@@ -1,17 +1,28 @@
 #pragma once
-// The still picture of the main menu: the table background with the
-// program's name and a fan of cards. The buttons lie on it.
+// The still picture of the main menu: the background with the title plaque
+// and the three best players on it, the caption and the club sign. The
+// buttons and the member list lie on it.
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QString>
+#include <array>
 
-#include "layout_scale.h"
-#include "table_options.h"
-#include "table_pictures.h"
-#include "table_texts.h"
+#include "menu_layout.h"
 
 namespace vortel::app {
 
-QImage PaintMenuPicture(const QImage& background, const table::LayoutScale& scale, table::TablePictures& pictures,
-                        const table::TableTexts& texts, const table::TableOptions& options);
+struct MenuPictureParts {
+  QImage title;     // resampled to its place
+  QImage caption;   // already in the chosen colour
+  QImage clubSign;  // already in the chosen colour
+  std::array<QString, kBestRows> best;
+  std::array<QImage, kBestRows> medals;  // null: no medal
+  QFont bestFont;
+  QColor bestColour;
+};
+
+QImage PaintMenuPicture(const QImage& background, const MenuLayout& layout, const MenuPictureParts& parts);
 
 }  // namespace vortel::app

@@ -3,45 +3,28 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "kov_cards_button.h"
+#include "form_words.h"
 
 namespace vortel::app {
 
-using namespace vortel::table;
-
 namespace {
 
-// "Ok" and "Cancel" in the program's own buttons.
-QHBoxLayout* OkCancel(QDialog& d, const TableTexts& texts, bool withCancel) {
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  auto* ok = new TKovCardsButton(texts.Text(TableText::kOk), &d);
-  ok->SetFontColor(Qt::white);
-  ok->SetLightFont(true);
-  ok->SetColorMouse(QColor(0xFF, 0xFF, 0x00));
-  ok->setFixedSize(100, 30);
-  ok->setDefault(true);
-  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
-  row->addWidget(ok);
-  if (withCancel) {
-    auto* cancel = new TKovCardsButton(texts.Text(TableText::kCancel), &d);
-    cancel->SetFontColor(Qt::white);
-    cancel->SetLightFont(true);
-    cancel->SetColorMouse(QColor(0xFF, 0xFF, 0x00));
-    cancel->setFixedSize(100, 30);
-    QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
-    row->addWidget(cancel);
-  }
-  return row;
+QDialogButtonBox* OkCancel(QDialog& d, const WordTable& words, bool withCancel) {
+  auto* buttons = new QDialogButtonBox(&d);
+  buttons->addButton(QString::fromLatin1(kOkCaption), QDialogButtonBox::AcceptRole)->setDefault(true);
+  if (withCancel) buttons->addButton(Words(words, kWordCancel), QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+  return buttons;
 }
 
 QSlider* SpeedSlider(QWidget* parent, int speed) {
@@ -51,119 +34,104 @@ QSlider* SpeedSlider(QWidget* parent, int speed) {
   slider->setTickPosition(QSlider::TicksBelow);
   slider->setTickInterval(1);
   slider->setPageStep(1);
+  slider->setMinimumWidth(240);
   return slider;
+}
+
+QCheckBox* Check(QDialog& d, const QString& caption, bool on) {
+  auto* box = new QCheckBox(caption, &d);
+  box->setChecked(on);
+  return box;
 }
 
 }  // namespace
 
-bool ShowOptionsDialog(QWidget* parent, const TableTexts& texts, TableOptions& options) {
+bool ShowOptionsDialog(QWidget* parent, const WordTable& words, Settings& s) {
   QDialog d(parent);
-  d.setWindowTitle(texts.Text(TableText::kOptions));
+  d.setWindowTitle(Words(words, kWordOptions));
   auto* form = new QFormLayout;
+
+  auto* language = new QComboBox(&d);
+  for (int l = 0; l < kLanguageCount; ++l) language->addItem(Qs(WordTable::LanguageName(l)));
+  language->setCurrentIndex(s.Language);
+  form->addRow(language);
+
+  auto* sound = Check(d, Words(words, kWordSound), s.Sound);
+  auto* music = Check(d, Words(words, kWordMusic), s.Music);
+  auto* multimedia = new QHBoxLayout;
+  multimedia->addWidget(sound);
+  multimedia->addWidget(music);
+  form->addRow(multimedia);
+
+  // Index + 1 is the window mode.
   auto* size = new QComboBox(&d);
-  for (TableText t : {TableText::kSmallWindow, TableText::kFullScreen, TableText::kAverageWindow1, TableText::kAverageWindow2,
-                      TableText::kLargeWindow})
-    size->addItem(texts.Text(t));
-  size->setCurrentIndex(options.windowSizeMode - 1);
-  form->addRow(texts.Text(TableText::kWindowSize), size);
+  for (WordRow r : {kWordSmallWindow, kWordFullScreen, kWordAverageWindow1, kWordAverageWindow2, kWordLargeWindow})
+    size->addItem(Words(words, r));
+  size->setCurrentIndex(s.WindowSizeMode - 1);
+  form->addRow(size);
 
-  auto* fly = new QCheckBox(texts.Text(TableText::kFlyCards), &d);
-  fly->setChecked(options.flyingCards);
+  auto* fly = Check(d, Words(words, kWordFlyCards), s.FlyingCards);
   form->addRow(fly);
-  auto* speed = SpeedSlider(&d, options.flightSpeed);
-  form->addRow(texts.Text(TableText::kSpeed), speed);
+  auto* speed = SpeedSlider(&d, s.FlightSpeed);
+  form->addRow(Words(words, kWordSpeed), speed);
 
-  auto* saluteButtons = new QCheckBox(texts.Text(TableText::kSaluteButtons), &d);
-  saluteButtons->setChecked(options.saluteButtons);
-  auto* saluteCards = new QCheckBox(texts.Text(TableText::kSaluteCards), &d);
-  saluteCards->setChecked(options.saluteCards);
+  auto* saluteButtons = Check(d, Words(words, kWordSaluteButtons), s.SaluteButtons);
+  auto* saluteCards = Check(d, Words(words, kWordSaluteCards), s.SaluteCards);
   auto* salute = new QHBoxLayout;
   salute->addWidget(saluteButtons);
   salute->addWidget(saluteCards);
-  form->addRow(texts.Text(TableText::kSalute), salute);
+  form->addRow(Words(words, kWordSalute), salute);
 
-  auto* newButtons = new QCheckBox(texts.Text(TableText::kNewButtons), &d);
-  newButtons->setChecked(options.newButtons);
+  auto* newButtons = Check(d, Words(words, kWordNewButtons), s.NewButtons);
   form->addRow(newButtons);
-  auto* cursor = new QCheckBox(texts.Text(TableText::kRedCursor), &d);
-  cursor->setChecked(options.ownCursor);
+  auto* cursor = Check(d, Words(words, kWordRedCursor), s.OwnCursor);
   form->addRow(cursor);
   auto* cards = new QComboBox(&d);
-  cards->addItem(texts.Text(TableText::kSixCards));
-  cards->addItem(texts.Text(TableText::kTenCards));
-  cards->setCurrentIndex(options.cardsPerHand == 10 ? 1 : 0);
-  form->addRow(texts.Text(TableText::kCardsPerHand), cards);
+  cards->addItem(Words(words, kWordSixCards));
+  cards->addItem(Words(words, kWordTenCards));
+  cards->setCurrentIndex(s.CardsPerHand == 10 ? 1 : 0);
+  form->addRow(Words(words, kWordGame), cards);
+  auto* network = Check(d, Words(words, kWordMultiplayer), s.NetworkGame);
+  form->addRow(network);
 
   auto* all = new QVBoxLayout(&d);
   all->addLayout(form);
-  all->addLayout(OkCancel(d, texts, true));
+  all->addWidget(OkCancel(d, words, true));
   if (d.exec() != QDialog::Accepted) return false;
-  options.windowSizeMode = size->currentIndex() + 1;
-  options.flyingCards = fly->isChecked();
-  options.flightSpeed = speed->value();
-  options.saluteButtons = saluteButtons->isChecked();
-  options.saluteCards = saluteCards->isChecked();
-  options.newButtons = newButtons->isChecked();
-  options.ownCursor = cursor->isChecked();
-  options.cardsPerHand = cards->currentIndex() == 1 ? 10 : 6;
+  s.Language = language->currentIndex();
+  s.Sound = sound->isChecked();
+  s.Music = music->isChecked();
+  s.WindowSizeMode = size->currentIndex() + 1;
+  s.FlyingCards = fly->isChecked();
+  s.FlightSpeed = speed->value();
+  s.SaluteButtons = saluteButtons->isChecked();
+  s.SaluteCards = saluteCards->isChecked();
+  s.NewButtons = newButtons->isChecked();
+  s.OwnCursor = cursor->isChecked();
+  s.CardsPerHand = cards->currentIndex() == 1 ? 10 : 6;
+  s.NetworkGame = network->isChecked();
   return true;
 }
 
-void ShowSpeedDialog(QWidget* parent, const TableTexts& texts, TableOptions& options) {
+bool ShowSpeedDialog(QWidget* parent, const WordTable& words, Settings& s) {
   QDialog d(parent);
-  d.setWindowTitle(texts.Text(TableText::kSpeed));
+  d.setWindowTitle(Words(words, kWordChoiceOfSpeed));
   auto* all = new QVBoxLayout(&d);
-  auto* fly = new QCheckBox(texts.Text(TableText::kFlyCards), &d);
-  fly->setChecked(options.flyingCards);
-  all->addWidget(fly);
-  auto* slider = SpeedSlider(&d, options.flightSpeed);
-  slider->setMinimumWidth(240);
+  all->addWidget(new QLabel(Words(words, kWordSelectSpeed), &d));
+  auto* slider = SpeedSlider(&d, s.FlightSpeed);
   all->addWidget(slider);
-  all->addLayout(OkCancel(d, texts, true));
-  if (d.exec() != QDialog::Accepted) return;
-  options.flyingCards = fly->isChecked();
-  options.flightSpeed = slider->value();
+  auto* fly = Check(d, Words(words, kWordFlyCards), s.FlyingCards);
+  all->addWidget(fly);
+  all->addWidget(OkCancel(d, words, true));
+  if (d.exec() != QDialog::Accepted) return false;
+  s.FlyingCards = fly->isChecked();
+  s.FlightSpeed = slider->value();
+  return true;
 }
 
-void ShowScoreSummary(QWidget* parent, const TableTexts& texts, const GameEngine& engine) {
-  const GameState& s = engine.State();
-  QDialog d(parent);
-  d.setWindowTitle(texts.Text(TableText::kGeneralScore));
-  d.setMinimumWidth(320);
-  QFont f = d.font();
-  f.setPointSize(12);
-  d.setFont(f);
-  auto* grid = new QGridLayout;
-  auto* title = new QLabel("<b>" + texts.Text(TableText::kGeneralScore) + "</b>", &d);
-  grid->addWidget(title, 0, 0, 1, 3, Qt::AlignHCenter);
-  auto* header = new QLabel("<b>" + texts.Text(TableText::kGeneralScoreHeader) + "</b>", &d);
-  grid->addWidget(header, 1, 2, Qt::AlignRight);
-  for (int seat = 3, row = 2; seat >= 1; --seat, ++row) {
-    grid->addWidget(new QLabel(QString::fromStdString(s.SeatNames[seat]), &d), row, 0);
-    grid->addWidget(new QLabel(QString::number(s.Totals[seat]), &d), row, 1, Qt::AlignRight);
-    const int result = engine.StandingNow(seat);
-    grid->addWidget(new QLabel((result > 0 ? "+" : "") + QString::number(result), &d), row, 2, Qt::AlignRight);
-  }
-  grid->setHorizontalSpacing(24);
-  auto* all = new QVBoxLayout(&d);
-  all->addLayout(grid);
-  all->addLayout(OkCancel(d, texts, false));
-  d.exec();
-}
-
-std::optional<std::string> AskNewName(QWidget* parent, const TableTexts& texts, const std::string& current) {
-  bool ok = false;
-  const QString name = QInputDialog::getText(parent, texts.Text(TableText::kChangeName), texts.Text(TableText::kPlayer),
-                                             QLineEdit::Normal, QString::fromStdString(current), &ok)
-                           .trimmed()
-                           .left(20);
-  if (!ok || name.isEmpty()) return std::nullopt;
-  return name.toStdString();
-}
-
-void ShowHelp(QWidget* parent, const TableTexts& texts) {
+void ShowHelp(QWidget* parent, const WordTable& words) {
   QMessageBox::information(
-      parent, texts.Text(TableText::kHelp),
+      parent, Words(words, {W1, 27}),
       "Three seats play with 36 cards (6 to Ace). The last card of the pack is trump.\n\n"
       "Follow suit if you can, else play a trump, else any card. In trumps the Jack is highest, "
       "then Ace, King, Queen, 10, 9 down to 6.\n\n"
@@ -173,12 +141,12 @@ void ShowHelp(QWidget* parent, const TableTexts& texts) {
       "collect a trick. Right-click the table for this menu.");
 }
 
-void ShowAbout(QWidget* parent, const TableTexts& texts) {
-  QMessageBox::about(parent, texts.Text(TableText::kAbout), texts.Text(TableText::kProductName) + " 0.1");
+void ShowAbout(QWidget* parent, const WordTable& words) {
+  QMessageBox::about(parent, Words(words, {W1, 29}), Qs(words.ProductName()) + "\n" + Qs(words.ReleaseDate()));
 }
 
-void ShowNotYet(QWidget* parent, const TableTexts& texts, TableText what) {
-  QMessageBox::information(parent, texts.Text(what), texts.Text(what) + ": not available in this version.");
+void ShowNotYet(QWidget* parent, const WordTable& words, const QString& what) {
+  QMessageBox::information(parent, Qs(words.ProductName()), what + " " + Words(words, kWordUnavailable));
 }
 
 }  // namespace vortel::app

@@ -1,26 +1,25 @@
 #pragma once
 // Plain stand-ins for windows that come with other pieces of the program:
-// the options and speed dialogs, the general score, help and about. Each
-// is modal and closes with "Ok" or Esc.
+// the options and speed dialogs, help, about and the network pieces. Each
+// is modal and closes with "OK" or Esc; every caption comes from the word
+// tables.
 
-#include <optional>
-#include <string>
+#include <QString>
 
-#include "game_engine.h"
-#include "table_options.h"
-#include "table_texts.h"
+#include "settings.h"
+#include "word_table.h"
 
 class QWidget;
 
 namespace vortel::app {
 
-// True when the player pressed "Ok" (the options are then changed).
-bool ShowOptionsDialog(QWidget* parent, const table::TableTexts& texts, table::TableOptions& options);
-void ShowSpeedDialog(QWidget* parent, const table::TableTexts& texts, table::TableOptions& options);
-void ShowScoreSummary(QWidget* parent, const table::TableTexts& texts, const GameEngine& engine);
-std::optional<std::string> AskNewName(QWidget* parent, const table::TableTexts& texts, const std::string& current);
-void ShowHelp(QWidget* parent, const table::TableTexts& texts);
-void ShowAbout(QWidget* parent, const table::TableTexts& texts);
-void ShowNotYet(QWidget* parent, const table::TableTexts& texts, table::TableText what);
+// True when the player pressed "OK" (the settings are then changed).
+bool ShowOptionsDialog(QWidget* parent, const WordTable& words, Settings& settings);
+// Flying cards and their speed.
+bool ShowSpeedDialog(QWidget* parent, const WordTable& words, Settings& settings);
+void ShowHelp(QWidget* parent, const WordTable& words);
+void ShowAbout(QWidget* parent, const WordTable& words);
+// `what` + " is temporarily unavailable!" in the current language.
+void ShowNotYet(QWidget* parent, const WordTable& words, const QString& what);
 
 }  // namespace vortel::app

@@ -38,15 +38,24 @@ QFont CellFont(const QString& face, int cellHeight, bool bold) {
 
 QFont PointFont(const QString& face, int points, bool bold) { return FaceFont(face, RoundHalfEven(points * 96 / 72.0), bold); }
 
-void InstallFontSubstitutes() {
+void InstallFontSubstitutes(const QString& cjkFirst) {
   // Comic Neue has no Cyrillic: DejaVu Sans follows it; Noto CJK covers
   // Chinese, Japanese and Korean so no language shows boxes.
-  const QStringList cjk = {"Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK KR"};
-  QFont::insertSubstitutions("Comic Sans MS", QStringList{"Comic Neue", "DejaVu Sans"} + cjk);
-  QFont::insertSubstitutions("FixedSys", QStringList{"DejaVu Sans Mono"} + cjk);
-  QFont::insertSubstitutions("Courier New", QStringList{"DejaVu Sans Mono"} + cjk);
-  QFont::insertSubstitutions("Arial", QStringList{"DejaVu Sans"} + cjk);
-  QFont::insertSubstitutions("Times New Roman", QStringList{"DejaVu Serif"} + cjk);
+  QStringList cjk = {"Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK KR"};
+  cjk.removeAll(cjkFirst);
+  cjk.prepend(cjkFirst);
+  const std::pair<const char*, QStringList> faces[] = {
+      {"Comic Sans MS", {"Comic Neue", "DejaVu Sans"}},
+      {"FixedSys", {"DejaVu Sans Mono"}},
+      {"Courier New", {"DejaVu Sans Mono"}},
+      {"Arial", {"DejaVu Sans"}},
+      {"Times New Roman", {"DejaVu Serif"}},
+  };
+  // insertSubstitutions appends: start each list afresh.
+  for (const auto& [face, latin] : faces) {
+    QFont::removeSubstitutions(face);
+    QFont::insertSubstitutions(face, latin + cjk);
+  }
 }
 
 }  // namespace vortel::table

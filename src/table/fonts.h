@@ -23,7 +23,9 @@ QFont CellFont(const QString& face, int cellHeight, bool bold = false);
 QFont PointFont(const QString& face, int points, bool bold = false);
 
 // Maps "Comic Sans MS", "FixedSys", "Courier New", "Arial" and friends to
-// installed free faces; call once after the application object exists.
-void InstallFontSubstitutes();
+// installed free faces; call after the application object exists, and
+// again when the language changes: `cjkFirst` is the CJK face tried first,
+// so Japanese and Korean text gets its own glyph shapes.
+void InstallFontSubstitutes(const QString& cjkFirst = QStringLiteral("Noto Sans CJK SC"));
 
 }  // namespace vortel::table

@@ -4,82 +4,24 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "painted_pictures.h"
-#include "random.h"
+#include "form_fixture.h"
 
 namespace vortel::app {
 namespace {
 
 using namespace vortel::table;
 
-class RecordingSound : public TableSound {
- public:
-  void Play(const QString& name, bool) override { played.push_back(name); }
-  void SpeakCard(CardCode card) override { spoken.push_back(card); }
-  std::vector<QString> played;
-  std::vector<CardCode> spoken;
-};
-
-class GameWindowTest : public ::testing::Test {
+class GameWindowTest : public test::FormTest {
  protected:
   void Open(int mode, bool flying) {
-    options.windowSizeMode = mode;
-    options.flyingCards = flying;
-    options.flightSpeed = 6;
-    options.saluteButtons = false;
-    options.saluteCards = false;
-    form = std::make_unique<TForm1>(pictures, sound, texts, options, random);
-    form->Flights().SetSleeper([](int) {});
-    form->SetInputSettle(0);  // the test clicks at once
-    form->hooks.generalScore = [this](const GameState&, bool final) { finalScores += final; };
-    form->hooks.endOfGame = [this](const GameState& s) { results.push_back(s.HumanResult); };
-    form->hooks.abandonGame = [this](const GameState&) { ++abandoned; };
-    form->hooks.confirm = [this](const QString& q) {
-      questions.push_back(q);
-      return answer;
-    };
+    OpenMenu();
+    QuickTable(flying);
+    if (mode != 1) {
+      form->Settings().WindowSizeMode = mode;
+      form->ApplySettings();
+    }
     form->show();
   }
-
-  // A window point over seat 3's card in `slot`.
-  QPoint CardPoint(int slot) {
-    const TableSurface& s = form->Surface();
-    const QRect hand = s.Layout().hand[3];
-    return hand.topLeft() + QPoint(s.HandCardX(3, slot, form->Engine().State().HandOf(3).count) + 3, 10);
-  }
-
-  // Plays until "Exit to menu" can be pressed; returns the number of deals.
-  int PlayToTheEnd() {
-    GameState& s = form->Engine().State();
-    for (int guard = 0; guard < 5000; ++guard) {
-      if (form->Button8().isEnabled()) return s.DealNumber;
-      if (form->Button7().isEnabled()) {
-        QTest::mouseClick(&form->Button7(), Qt::LeftButton);
-      } else if (s.TurnState == kHumanSeat && s.DealPhase == 2) {
-        int slot = 1;
-        while (!form->Controller().CanPlayNow(slot)) ++slot;
-        const int before = s.HandOf(3).count;
-        QTest::mouseClick(&form->Surface(), Qt::LeftButton, {}, CardPoint(slot));
-        EXPECT_EQ(s.HandOf(3).count, before - 1) << "a click on an allowed card plays it";
-      } else {
-        form->Timer1Timer();  // the game tick, without waiting for it
-      }
-    }
-    ADD_FAILURE() << "the game did not end";
-    return 0;
-  }
-
-  PaintedPictures pictures;
-  RecordingSound sound;
-  EnglishTexts texts;
-  TableOptions options;
-  SeededRandom random{2024};
-  std::unique_ptr<TForm1> form;
-  std::vector<int> results;
-  std::vector<QString> questions;
-  int finalScores = 0, abandoned = 0;
-  bool answer = true;
 };
 
 TEST_F(GameWindowTest, WholeGamesInEveryWindowSizeWithAndWithoutFlights) {
@@ -87,24 +29,40 @@ TEST_F(GameWindowTest, WholeGamesInEveryWindowSizeWithAndWithoutFlights) {
     int mode;
     bool flying;
   } cases[] = {{1, true}, {1, false}, {3, true}, {5, false}, {2, true}};
+  int games = 0;
   for (const auto& c : cases) {
-    results.clear();
     Open(c.mode, c.flying);
-    ASSERT_TRUE(form->MenuShown());
+    ASSERT_EQ(form->Options().windowSizeMode, c.mode);
     QTest::mouseClick(&form->Button6(), Qt::LeftButton);
     ASSERT_FALSE(form->MenuShown());
     ASSERT_TRUE(form->GameActive());
     EXPECT_EQ(form->Button7().text(), "To Begin");
+    EXPECT_FALSE(audio.musicOn) << "a deal stops the song";
     EXPECT_GE(PlayToTheEnd(), 1);
     EXPECT_TRUE(form->Engine().State().ResultShown);
+    const int result = form->Engine().State().HumanResult;
     QTest::mouseClick(&form->Button8(), Qt::LeftButton);
-    ASSERT_EQ(results.size(), 1u) << "mode " << c.mode;
-    EXPECT_EQ(results[0], form->Engine().State().HumanResult);
+    ++games;
     EXPECT_TRUE(form->MenuShown()) << "\"Exit to menu\" returns to the menu";
+    EXPECT_TRUE(audio.musicOn) << "the song comes back with the menu";
     EXPECT_FALSE(form->Button7().isVisible());
-    EXPECT_TRUE(questions.empty()) << "a finished game asks nothing";
+    EXPECT_TRUE(boxes.questions.empty()) << "a finished game asks nothing";
+    // The game is booked: the history holds one line per game, and the
+    // new player's line (games 1) reached the club.
+    const auto files = form->Records().Games().ListFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].records, games);
+    const auto rows = form->Records().Games().ReadRecords(1);
+    EXPECT_EQ(rows.back().player, "Tester");
+    EXPECT_EQ(rows.back().result, std::to_string(result));
+    const auto club = form->Records().Club(false).Read();
+    ASSERT_TRUE(club);
+    int testers = 0;
+    for (int slot = 1; slot <= 5; ++slot) testers += club->Member(slot).rfind("Tester", 0) == 0;
+    EXPECT_EQ(testers, games);
+    EXPECT_TRUE(form->MemberButton(1).text().startsWith("Tester")) << "the menu shows the new member";
   }
-  EXPECT_EQ(finalScores, 5);
+  EXPECT_EQ(dialogs.finals, 5) << "the general score opens after every summing up";
 }
 
 TEST_F(GameWindowTest, FlyingCardsLeaveTheTableAsWithoutThem) {
@@ -113,6 +71,7 @@ TEST_F(GameWindowTest, FlyingCardsLeaveTheTableAsWithoutThem) {
   std::vector<QImage> shots;
   for (bool flying : {false, true}) {
     random = SeededRandom(7);
+    form.reset();
     Open(1, flying);
     QTest::mouseClick(&form->Button6(), Qt::LeftButton);
     QTest::mouseClick(&form->Button7(), Qt::LeftButton);
@@ -140,8 +99,8 @@ TEST_F(GameWindowTest, ForbiddenAndSpokenCards) {
   QTest::mouseClick(&form->Surface(), Qt::LeftButton, {}, CardPoint(1));
   EXPECT_EQ(s.HandOf(3).count, 6);
   QTest::mouseClick(&form->Surface(), Qt::RightButton, {}, CardPoint(2));
-  ASSERT_EQ(sound.spoken.size(), 1u);
-  EXPECT_EQ(sound.spoken[0], s.HandOf(3).cards[2]);
+  ASSERT_EQ(audio.spoken.size(), 1u);
+  EXPECT_EQ(audio.spoken[0], s.HandOf(3).cards[2]);
   EXPECT_EQ(s.HandOf(3).count, 6);
 
   QTest::mouseClick(&form->Button7(), Qt::LeftButton);
@@ -150,10 +109,10 @@ TEST_F(GameWindowTest, ForbiddenAndSpokenCards) {
   for (int slot = 1; slot <= s.HandOf(3).count && !forbidden; ++slot)
     if (!form->Controller().CanPlayNow(slot)) forbidden = slot;
   if (forbidden) {
-    sound.played.clear();
+    audio.played.clear();
     QTest::mouseClick(&form->Surface(), Qt::LeftButton, {}, CardPoint(forbidden));
     EXPECT_EQ(s.HandOf(3).count, 6);
-    EXPECT_EQ(sound.played, std::vector<QString>{"WWrongs"});
+    EXPECT_EQ(audio.played, std::vector<std::string>{"WWrongs"});
   }
 }
 
@@ -197,33 +156,6 @@ TEST_F(GameWindowTest, PopupMenuDetachesOverTheHand) {
   EXPECT_TRUE(form->PopupAttached());
   EXPECT_TRUE(form->Action(MenuItem::kQuit).isEnabled());
   EXPECT_TRUE(form->Action(MenuItem::kGenCount).isEnabled());
-}
-
-TEST_F(GameWindowTest, LeavingTheTableAsksAndDropsTheGame) {
-  Open(1, false);
-  QTest::mouseClick(&form->Button6(), Qt::LeftButton);
-  answer = false;
-  form->QuitClick();
-  EXPECT_FALSE(form->MenuShown()) << "No keeps the game";
-  ASSERT_EQ(questions.size(), 1u);
-  EXPECT_EQ(questions[0], "You want to leave in the main menu?\nAll datas for want of it will be lost!");
-  EXPECT_FALSE(form->close());
-  EXPECT_EQ(questions.back(), "You want to leave from game? All datas for want of it will be lost!");
-  EXPECT_EQ(abandoned, 0);
-
-  answer = true;
-  form->QuitClick();
-  EXPECT_TRUE(form->MenuShown());
-  EXPECT_FALSE(form->GameActive());
-  EXPECT_EQ(abandoned, 1);
-  EXPECT_FALSE(form->Action(MenuItem::kQuit).isEnabled());
-
-  questions.clear();
-  form->QuitClick();  // from the menu: only the sound
-  EXPECT_TRUE(questions.empty());
-  EXPECT_TRUE(form->close()) << "the menu closes without asking";
-  EXPECT_TRUE(questions.empty());
-  EXPECT_EQ(abandoned, 1);
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+// The main menu and the ways between it and the table: the member list,
+// the menu's buttons, starting a game and leaving the table.
+#include <QScreen>
+
+#include "caption_colours.h"
+#include "club_content.h"
+#include "cursors.h"
+#include "fonts.h"
+#include "form1.h"
+#include "form_words.h"
+#include "menu_art.h"
+#include "menu_picture.h"
+#include "round_half_even.h"
+#include "simple_player_dialogs.h"
+#include "stand_ins.h"
+
+namespace vortel::app {
+
+using namespace vortel::table;
+
+namespace {
+
+// Medals on the three best rows need the new buttons and a big window.
+constexpr double kMedalScale = 1.6;
+
+}  // namespace
+
+void TForm1::ShowMainMenu() {
+  if (options_.windowSizeMode != kFullScreenMode) {
+    if (QScreen* screen = this->screen()) {
+      const QRect g = screen->geometry();
+      move(g.left() + RoundHalfEven((g.width() - width()) / 2.0), g.top() + RoundHalfEven((g.height() - height()) / 2.0));
+    }
+  }
+  timer1_.setInterval(20);
+  for (QAction* a : {genCount_, quit_, changeName_}) a->setEnabled(false);
+  button7_->hide();
+  button8_->hide();
+  waitBanner_->hide();
+  surface_->ShowTable(false);
+  menuLayout_ = MenuLayout::Compute(surface_->Scale());
+  PlaceMenuButtons();
+  ApplyTexts();
+  RedrawMemberList();
+  StyleButtons();
+  RedrawMenuPicture();
+  ShowMenuControls(true);
+  surface_->setCursor(ArrowCursor(options_.ownCursor));
+  menuShown_ = true;
+  helpContext_ = 1;
+  timer1_.start();
+}
+
+void TForm1::RedrawMemberList() {
+  const std::optional<records::ClubContent> club = records_.Club(settings_.NetworkGame).Read();
+  const FontMeasure measure(ListMeasureFont());
+  for (int slot = 1; slot <= kMemberRows; ++slot) {
+    const std::string line = club ? club->Member(slot) : std::string(records::kEmptyMemberLine);
+    MemberButton(slot).setText(Qs(records::MemberRowText(line, settings_.MenuMode, measure)));
+  }
+  panel4_->setText(Words(words_, settings_.MenuMode == 2 ? kWordHeaderRating : kWordHeaderScore));
+}
+
+void TForm1::RedrawMenuPicture() {
+  const LayoutScale& s = surface_->Scale();
+  const std::optional<records::ClubContent> club = records_.Club(settings_.NetworkGame).Read();
+  const QString image = Qs(words_.LanguageCode());
+  MenuPictureParts parts;
+  parts.title = PictureOr(pictures_, "GTitle", [] { return PaintTitlePlaque(); });
+  const QImage caption = PictureOr(pictures_, "Cap" + image, [&] { return PaintCaptionPicture(Qs(words_.ProductName())); });
+  const QImage sign = settings_.NetworkGame
+                          ? PictureOr(pictures_, "Net__" + image, [&] { return PaintClubSign(Words(words_, kWordMultiplayer)); })
+                          : PictureOr(pictures_, "Elite" + image, [&] { return PaintClubSign(Words(words_, kWordEliteClub)); });
+  parts.caption = RecolourCaption(caption, settings_.CaptionColour);
+  parts.clubSign = RecolourCaption(sign, settings_.CaptionColour);
+  const FontMeasure measure(ListMeasureFont());
+  const bool medals = options_.newButtons && s.s >= kMedalScale;
+  for (int k = 0; k < kBestRows; ++k) {
+    if (club) parts.best[static_cast<size_t>(k)] = Qs(records::BestPanelText(club->TopTen(k + 1), measure)).trimmed();
+    if (medals && !parts.best[static_cast<size_t>(k)].isEmpty())
+      parts.medals[static_cast<size_t>(k)] = PictureOr(pictures_, QString("GMEDAL%1").arg(k + 1, 2, 10, QChar('0')),
+                                                       [k] { return PaintMedal(k + 1); });
+  }
+  parts.bestFont = ListFont();
+  parts.bestColour = options_.newButtons ? QColor(Qt::white) : QColor(0xFF, 0xC8, 0xFF);
+  surface_->SetMenuPicture(PaintMenuPicture(surface_->Background(), menuLayout_, parts));
+}
+
+void TForm1::CaptionClick() {
+  settings_.CaptionColour = NextCaptionColour(settings_.CaptionColour);
+  RedrawMenuPicture();
+}
+
+void TForm1::MemberClick(int slot) {
+  if (!menuShown_) return;
+  if (options_.saluteButtons) Salute();
+  const bool net = settings_.NetworkGame;
+  const std::optional<std::string> line = records_.MemberLine(slot, net);
+  if (!line) return;  // a free place does nothing
+  PlaySound(Sound::WOpenFo, false);
+  if (net) {
+    // Games on the local network come with the network set-up.
+    boxes_->Show(records::MessageKind::kInformation, Words(words_, kWordMultiplayer) + " " + Words(words_, kWordUnavailable));
+    return;
+  }
+  if (!dialogs_->MemberPassword(slot, net) || !records_.SelectMember(slot, net)) return;
+  settings_.LastPlayerName = records_.Player().NameUtf8();
+  StartGame();
+}
+
+void TForm1::Button6Click() {
+  if (!menuShown_) return;
+  if (options_.saluteButtons) Salute();
+  PlaySound(Sound::WOpenFo, false);
+  const bool net = settings_.NetworkGame;
+  if (net) {
+    boxes_->Show(records::MessageKind::kInformation, Words(words_, kWordMultiplayer) + " " + Words(words_, kWordUnavailable));
+    return;
+  }
+  const std::optional<PlayerEntry> entry =
+      dialogs_->NewPlayer(NewPlayerPrefill(settings_.LastPlayerName, words_.Text(kWordMrX.list, kWordMrX.row), net), net);
+  if (!entry) return;
+  if (!entry->name.empty()) settings_.LastPlayerName = entry->name;
+  records_.SelectNewPlayer(entry->name, entry->password);
+  StartGame();
+}
+
+void TForm1::StartGame() {
+  records_.GameStarting(engine_);
+  engine_.SetCardsPerHand(options_.cardsPerHand);
+  controller_.SetOptions({options_.saluteButtons, options_.saluteCards});
+  ShowMenuControls(false);
+  menuShown_ = false;
+  timer1_.stop();
+  engine_.NewDeal(false);
+}
+
+void TForm1::Button9Click() {
+  if (!menuShown_) return;
+  PlaySound(Sound::WOpenFo, false);
+  dialogs_->TopTen(settings_.NetworkGame);
+}
+
+void TForm1::BHistoryClick() {
+  if (!menuShown_) return;
+  PlaySound(Sound::WOpenFo, false);
+  dialogs_->History();
+}
+
+void TForm1::BModeClick() {
+  if (!menuShown_) return;
+  if (options_.saluteButtons) Salute();
+  PlaySound(Sound::WOpenFo, false);
+  settings_.MenuMode = settings_.MenuMode == 2 ? 1 : 2;
+  RedrawMemberList();
+  StyleButtons();
+}
+
+void TForm1::Button10Click() {
+  if (!menuShown_) return;
+  PlaySound(Sound::WOpenFo, false);
+  if (options_.saluteButtons) Salute();
+  const bool changed = hooks.options ? hooks.options(settings_) : ShowOptionsDialog(this, words_, settings_);
+  if (changed) ApplySettings();
+}
+
+void TForm1::Button11Click() { close(); }
+
+void TForm1::MSpeedClick() {
+  const bool changed = hooks.speed ? hooks.speed(settings_) : ShowSpeedDialog(this, words_, settings_);
+  if (changed) ApplySettings();
+}
+
+void TForm1::Button7Click() {
+  controller_.SetOptions({options_.saluteButtons, options_.saluteCards});
+  controller_.Button7Click();
+}
+
+void TForm1::Button8Click() { controller_.Button8Click(); }
+
+void TForm1::GenCountClick() { controller_.GenCountClick(); }
+
+void TForm1::ChangeNameClick() {
+  GameState& s = engine_.State();
+  if (!s.GameActive) return;
+  PlaySound(Sound::WOpenFo, false);
+  const bool net = settings_.NetworkGame;
+  const std::optional<PlayerEntry> entry = dialogs_->ChangeName(records_.Player().NameUtf8(), net);
+  if (!entry) return;
+  records_.ChangeName(net, entry->name, entry->password);
+  s.SeatNames[kHumanSeat] = records_.Player().NameUtf8();
+  DrawNamePlate(kHumanSeat);
+  boxes_->Show(records::MessageKind::kInformation, Words(words_, kWordNameChanged) + Qs(records_.Player().NameUtf8()));
+}
+
+void TForm1::QuitClick() {
+  PlaySound(Sound::WOpenFo, false);
+  if (introShown_ || menuShown_) return;
+  if (!boxes_->AskYesNo(texts_.Text(TableText::kLeaveToMenu) + "\n" + texts_.Text(TableText::kDataLost))) return;
+  // A member who leaves early loses the club place; a new player leaves none.
+  if (engine_.State().GameActive) records_.GameAbandoned(settings_.NetworkGame);
+  LeaveTable();
+}
+
+void TForm1::LeaveTable() {
+  engine_.State().GameActive = false;
+  timer1_.stop();
+  ShowMainMenu();
+  sound_.ResumeMusic();
+}
+
+}  // namespace vortel::app

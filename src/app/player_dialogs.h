@@ -1,0 +1,45 @@
+#pragma once
+// Where the five player windows plug into the main window: the password
+// window (choosing a member, a new player, changing the name), the
+// end-of-game window, the Top Ten, the history and the general score.
+// The main window calls them at the moments the game needs them and does
+// the record keeping itself; a window only shows, asks and checks.
+
+#include <optional>
+#include <string>
+
+#include "end_game_content.h"
+#include "general_score.h"
+
+namespace vortel::app {
+
+// What the password window accepted, as typed (UTF-8).
+struct PlayerEntry {
+  std::string name;
+  std::string password;
+};
+
+class PlayerDialogs {
+ public:
+  virtual ~PlayerDialogs() = default;
+
+  // The password window for member place `slot` (1..5) of the club of the
+  // mode: true once the member's password was given.
+  virtual bool MemberPassword(int slot, bool networkGame) = 0;
+  // The password window as a new player: name (prefilled), password and
+  // its confirmation, checked. Nothing when the player backs out.
+  virtual std::optional<PlayerEntry> NewPlayer(const std::string& prefill, bool networkGame) = 0;
+  // The same window for "To change a name" during a game.
+  virtual std::optional<PlayerEntry> ChangeName(const std::string& current, bool networkGame) = 0;
+
+  // The end-of-game window after a closed cycle.
+  virtual void EndGame(const records::EndGameContent& content) = 0;
+  // The Top Ten of the club of the mode.
+  virtual void TopTen(bool networkGame) = 0;
+  // The history of games.
+  virtual void History() = 0;
+  // The general score of `playerName` (UTF-8); `final` after the summing up.
+  virtual void GeneralScore(const records::TCount& count, const std::string& playerName, bool final) = 0;
+};
+
+}  // namespace vortel::app
