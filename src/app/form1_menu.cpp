@@ -7,9 +7,11 @@
 #include "cursors.h"
 #include "fonts.h"
 #include "form1.h"
+#include "form_options_host.h"
 #include "form_words.h"
 #include "menu_art.h"
 #include "menu_picture.h"
+#include "options_dialog.h"
 #include "round_half_even.h"
 #include "simple_player_dialogs.h"
 #include "stand_ins.h"
@@ -158,17 +160,27 @@ void TForm1::BModeClick() {
 
 void TForm1::Button10Click() {
   if (!menuShown_) return;
-  PlaySound(Sound::WOpenFo, false);
-  if (options_.saluteButtons) Salute();
-  const bool changed = hooks.options ? hooks.options(settings_) : ShowOptionsDialog(this, words_, settings_);
-  if (changed) ApplySettings();
+  if (hooks.options) {
+    PlaySound(Sound::WOpenFo, false);
+    if (options_.saluteButtons) Salute();
+    if (hooks.options(settings_)) ApplySettings();
+    return;
+  }
+  // The dialog plays its own opening sound and shows each change at once.
+  FormOptionsHost host(*this, audio_);
+  if (options::ShowOptions(this, settings_, words_, host)) ApplySettings();
 }
 
 void TForm1::Button11Click() { close(); }
 
 void TForm1::MSpeedClick() {
-  const bool changed = hooks.speed ? hooks.speed(settings_) : ShowSpeedDialog(this, words_, settings_);
-  if (changed) ApplySettings();
+  if (hooks.speed) {
+    if (hooks.speed(settings_)) ApplySettings();
+    return;
+  }
+  FormOptionsHost host(*this, audio_);
+  options::ShowSpeed(this, settings_, words_, host);
+  ApplySettings();
 }
 
 void TForm1::Button7Click() {

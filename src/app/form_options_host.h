@@ -1,0 +1,29 @@
+#pragma once
+// The main window as seen by the Options and speed dialogs: every change
+// the dialogs make reaches the running window at once.
+
+#include <string_view>
+
+#include "audio_port.h"
+#include "options_host.h"
+
+namespace vortel::app {
+
+class TForm1;
+
+class FormOptionsHost final : public options::OptionsHost {
+ public:
+  FormOptionsHost(TForm1& form, AudioPort& audio) : form_(form), audio_(audio) {}
+
+  // The window re-reads the whole record; each change is small enough that
+  // doing it all again costs nothing the user notices.
+  void SettingsChanged() override;
+  bool PackPresent(assets::Pack pack) const override;
+  void PlaySound(std::string_view name) override;
+
+ private:
+  TForm1& form_;
+  AudioPort& audio_;
+};
+
+}  // namespace vortel::app

@@ -1,0 +1,68 @@
+// The Options and speed dialogs opened from the window change the running
+// window at once, not only after they close.
+#include <QApplication>
+#include <QCheckBox>
+#include <QSlider>
+#include <QTimer>
+
+#include <functional>
+
+#include "form_fixture.h"
+
+namespace vortel::app::test {
+namespace {
+
+// Runs `inside` against the modal dialog `name` once it is up, then presses its OK.
+void WhileModal(const char* name, std::function<void(QWidget&)> inside, bool* seen) {
+  QTimer::singleShot(0, [=] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr || dialog->objectName() != name) {
+      if (dialog != nullptr) dialog->close();
+      return;
+    }
+    *seen = true;
+    inside(*dialog);
+    auto* ok = dialog->findChild<QAbstractButton*>("ButtonOK");
+    if (ok != nullptr) ok->click();
+    else dialog->close();
+  });
+}
+
+class OptionsWiringTest : public FormTest {};
+
+TEST_F(OptionsWiringTest, OptionsChangesReachTheWindowWhileTheDialogIsOpen) {
+  OpenMenu();
+  ASSERT_TRUE(audio.musicOn) << "the menu starts the song";
+  const bool newButtons = form->Options().newButtons;
+  bool seen = false;
+  bool musicDuring = true, buttonsDuring = newButtons;
+  WhileModal(
+      "TFormOptions",
+      [&](QWidget& d) {
+        d.findChild<QCheckBox*>("CheckBox2")->setChecked(false);
+        musicDuring = audio.musicOn;
+        d.findChild<QCheckBox*>("CheckBoxBut")->setChecked(!newButtons);
+        buttonsDuring = form->Options().newButtons;
+      },
+      &seen);
+  form->Button10Click();
+  ASSERT_TRUE(seen) << "the real Options dialog opens from the menu";
+  EXPECT_FALSE(musicDuring);
+  EXPECT_EQ(buttonsDuring, !newButtons);
+  EXPECT_FALSE(form->Settings().Music);
+  EXPECT_EQ(form->Button6().NewLook, !newButtons);
+}
+
+TEST_F(OptionsWiringTest, SpeedBarSetsTheFlightSpeed) {
+  OpenMenu();
+  bool seen = false;
+  const int speed = form->Settings().FlightSpeed == 2 ? 3 : 2;
+  WhileModal("TFormSpeed", [&](QWidget& d) { d.findChild<QSlider*>("TrackBar1")->setValue(speed); }, &seen);
+  form->MSpeedClick();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(form->Settings().FlightSpeed, speed);
+  EXPECT_EQ(form->Options().flightSpeed, speed);
+}
+
+}  // namespace
+}  // namespace vortel::app::test
