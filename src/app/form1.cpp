@@ -5,9 +5,11 @@
 #include <QFontMetrics>
 #include <QScreen>
 
+#include "about_dialog.h"
 #include "cursors.h"
 #include "fonts.h"
 #include "form_words.h"
+#include "help_pages.h"
 #include "round_half_even.h"
 #include "settings_bridge.h"
 #include "simple_player_dialogs.h"
@@ -136,8 +138,8 @@ void TForm1::BuildPopupMenu() {
   changeName_ = add(&TForm1::ChangeNameClick);
   popupMenu1_->addSeparator();
   mSpeed_ = add(&TForm1::MSpeedClick);
-  help_ = popupMenu1_->addAction(QString(), this, [this] { ShowHelp(this, words_); });
-  about_ = popupMenu1_->addAction(QString(), this, [this] { ShowAbout(this, words_); });
+  help_ = popupMenu1_->addAction(QString(), this, [this] { OpenHelp(helpContext_, words_.Language(), &settingsMessages_); });
+  about_ = popupMenu1_->addAction(QString(), this, [this] { ShowAbout(this, words_.Language()); });
   popupMenu1_->addSeparator();
   mRadio_ = popupMenu1_->addAction(QString(), this, [this] { ShowNotYet(this, words_, mRadio_->text()); });
   mChat_ = popupMenu1_->addAction(QString(), this, [this] { ShowNotYet(this, words_, mChat_->text()); });
