@@ -7,23 +7,33 @@
 #include "audio_port.h"
 #include "options_host.h"
 
+namespace vortel::table {
+class DialogLooks;
+}
+
 namespace vortel::app {
 
 class TForm1;
 
 class FormOptionsHost final : public options::OptionsHost {
  public:
-  FormOptionsHost(TForm1& form, AudioPort& audio) : form_(form), audio_(audio) {}
+  FormOptionsHost(TForm1& form, AudioPort& audio);
 
   // The window re-reads the whole record; each change is small enough that
   // doing it all again costs nothing the user notices.
   void SettingsChanged() override;
+  void DecorateDialog(QDialog& dialog, std::string_view window) override;
   bool PackPresent(assets::Pack pack) const override;
   void PlaySound(std::string_view name) override;
 
  private:
   TForm1& form_;
   AudioPort& audio_;
+  table::DialogLooks& looks_;
 };
+
+// The looks of the window's dialogs; made on first use, living as long as
+// the window.
+table::DialogLooks& DialogLooksOf(TForm1& form);
 
 }  // namespace vortel::app

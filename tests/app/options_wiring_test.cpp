@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "dialog_look.h"
 #include "form_fixture.h"
 
 namespace vortel::app::test {
@@ -43,6 +44,7 @@ TEST_F(OptionsWiringTest, OptionsChangesReachTheWindowWhileTheDialogIsOpen) {
         musicDuring = audio.musicOn;
         d.findChild<QCheckBox*>("CheckBoxBut")->setChecked(!newButtons);
         buttonsDuring = form->Options().newButtons;
+        EXPECT_NE(table::DialogLookOf(&d), nullptr) << "the dialog wears the chosen look";
       },
       &seen);
   form->Button10Click();
