@@ -6,9 +6,10 @@
 
 #include "fonts.h"
 #include "form1.h"
-#include "painted_pictures.h"
 #include "qt_audio.h"
 #include "random.h"
+#include "real_player_dialogs.h"
+#include "settings_pictures.h"
 #include "user_folders.h"
 
 int main(int argc, char** argv) {
@@ -21,15 +22,19 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Vortel");
   vortel::table::InstallFontSubstitutes();
 
-  vortel::table::PaintedPictures pictures;
+  vortel::ClockRandom random;
+  vortel::app::SettingsPictures pictures(folders, random);
   vortel::table::TKovCardsButton::SetSkinSource(&pictures);
   // The settings are read at the first paint; until then the defaults hold.
   vortel::AudioOptions audioOptions;
   audioOptions.packFolders = vortel::DefaultPackFolders(folders);
   vortel::QtAudio audio(audioOptions);
-  vortel::ClockRandom random;
 
   vortel::app::TForm1 form(pictures, audio, random, folders);
+  // The pictures follow the designs of the settings the window reads.
+  pictures.Follow(&form.Settings(), &form, &form.Vocabulary());
+  vortel::app::RealPlayerDialogs dialogs(form, &pictures, audio);
+  form.SetPlayerDialogs(&dialogs);
   form.show();
   return QApplication::exec();
 }

@@ -148,7 +148,7 @@ TEST(WholeGameInTheProgram, ANewPlayerPlaysToExitToMenuAndTheFilesHoldTheGame) {
   x.Click(main, {kOpeningPicture});
   QThread::msleep(300);
   x.Click(main, {kNewPlayer});
-  const QString dialog = x.WaitFor("^New Player$", 5000);
+  const QString dialog = x.WaitFor("^Welcome!$", 5000);
   ASSERT_FALSE(dialog.isEmpty()) << "the player window did not open";
   // Keys go by XTest to the window that has the focus, the new dialog once
   // it has taken it:

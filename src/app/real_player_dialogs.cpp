@@ -1,0 +1,70 @@
+#include "real_player_dialogs.h"
+
+#include "form1.h"
+#include "form_sound.h"
+#include "player_windows.h"
+
+namespace vortel::app {
+
+namespace {
+
+std::optional<PlayerEntry> FromWindow(const std::optional<windows::PlayerEntry>& e) {
+  if (!e) return std::nullopt;
+  return PlayerEntry{e->name, e->password};
+}
+
+}  // namespace
+
+RealPlayerDialogs::RealPlayerDialogs(TForm1& form, table::TablePictures* pictures, AudioPort& audio)
+    : form_(form), pictures_(pictures), sound_(std::make_unique<FormSound>(audio)) {}
+
+RealPlayerDialogs::~RealPlayerDialogs() = default;
+
+windows::WindowEnv RealPlayerDialogs::Env() const {
+  windows::WindowEnv env;
+  env.parent = &form_;
+  env.words = &form_.Vocabulary();
+  env.options = &form_.Options();
+  env.settings = &form_.Settings();
+  env.pictures = pictures_;
+  env.sound = sound_.get();
+  return env;
+}
+
+bool RealPlayerDialogs::MemberPassword(int slot, bool networkGame) {
+  return windows::ShowMemberPasswordWindow(Env(), form_.Records(), slot, networkGame,
+                                           &form_.Settings().LastPlayerName);
+}
+
+std::optional<PlayerEntry> RealPlayerDialogs::NewPlayer(const std::string& prefill, bool) {
+  // The window starts from the name it is given; only a name typed here
+  // becomes the last player name.
+  std::string last = prefill;
+  std::optional<PlayerEntry> entry = FromWindow(windows::ShowNewPlayerWindow(Env(), &last));
+  if (!last.empty() && last != prefill) form_.Settings().LastPlayerName = last;
+  return entry;
+}
+
+std::optional<PlayerEntry> RealPlayerDialogs::ChangeName(const std::string& current, bool) {
+  return FromWindow(windows::ShowChangeNameWindow(Env(), current, &form_.Settings().LastPlayerName));
+}
+
+void RealPlayerDialogs::EndGame(const records::EndGameContent& content) {
+  windows::ShowEndOfGameWindow(Env(), content);
+}
+
+void RealPlayerDialogs::TopTen(bool networkGame) {
+  windows::ShowTopTen(Env(), form_.Records().Club(networkGame), networkGame);
+}
+
+void RealPlayerDialogs::History() { windows::ShowHistory(Env(), form_.Records().Games(), rememberedFile_); }
+
+void RealPlayerDialogs::GeneralScore(const records::TCount& count, const std::string& playerName, bool final) {
+  windows::WindowEnv env = Env();
+  // During a game the pop-up menu has already sounded "WOpenFo"; the window
+  // would sound it a second time.
+  if (!final) env.sound = nullptr;
+  windows::ShowGeneralScore(env, count, playerName, final);
+}
+
+}  // namespace vortel::app
