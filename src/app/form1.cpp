@@ -35,7 +35,8 @@ TForm1::TForm1(TablePictures& pictures, AudioPort& audio, Random& random, UserFo
       records_(folders_.program, recordsUi_, *this, online_, dateFormat_),
       engine_(*this, net_, random),
       controller_(engine_, computer_),
-      opening_(pictures) {
+      opening_(pictures),
+      menuPacks_(assets::PackLibrary::ForProgram(folders_)) {
   standInDialogs_ = std::make_unique<SimplePlayerDialogs>(this, records_, words_, boxes_);
   dialogs_ = standInDialogs_.get();
 
@@ -45,7 +46,7 @@ TForm1::TForm1(TablePictures& pictures, AudioPort& audio, Random& random, UserFo
   surface_ = new TableSurface(pictures_, options_, this);
   surface_->installEventFilter(this);
   flights_ = std::make_unique<CardFlights>(*surface_, [this] { return options_.flightSpeed; });
-  BuildMenuButtons();
+  BuildMenuScreen();
   BuildPopupMenu();
 
   button7_ = new TKovCardsButton(surface_);
@@ -78,7 +79,6 @@ TForm1::TForm1(TablePictures& pictures, AudioPort& audio, Random& random, UserFo
   timer1_.setInterval(20);
 
   // Every control hidden until the opening picture is over.
-  ShowMenuControls(false);
   for (QWidget* w : std::initializer_list<QWidget*>{button7_, button8_, waitBanner_}) w->hide();
   surface_->setCursor(ArrowCursor(options_.ownCursor));
   // The opening picture has the small window's client area at the top-left corner.
@@ -104,26 +104,29 @@ void TForm1::SetQuickPlay(bool on) {
   }
 }
 
-void TForm1::BuildMenuButtons() {
-  for (int k = 0; k < kMemberRows; ++k) {
-    auto* b = new TKovCardsButton(surface_);
-    memberButtons_[static_cast<size_t>(k)] = b;
-    connect(b, &QPushButton::clicked, this, [this, k] { MemberClick(k + 1); });
-  }
-  panel4_ = new TKovCardsButton(surface_);
-  panel4_->setAttribute(Qt::WA_TransparentForMouseEvents);  // the list header only shows
-  button6_ = new TKovCardsButton(surface_);
-  button9_ = new TKovCardsButton(surface_);
-  bHistory_ = new TKovCardsButton(surface_);
-  button10_ = new TKovCardsButton(surface_);
-  bMode_ = new TKovCardsButton(surface_);
-  button11_ = new TKovCardsButton(surface_);
-  connect(button6_, &QPushButton::clicked, this, &TForm1::Button6Click);
-  connect(button9_, &QPushButton::clicked, this, &TForm1::Button9Click);
-  connect(bHistory_, &QPushButton::clicked, this, &TForm1::BHistoryClick);
-  connect(button10_, &QPushButton::clicked, this, &TForm1::Button10Click);
-  connect(bMode_, &QPushButton::clicked, this, &TForm1::BModeClick);
-  connect(button11_, &QPushButton::clicked, this, &TForm1::Button11Click);
+void TForm1::BuildMenuScreen() {
+  menuMessages_.Attach(this, &words_);
+  menuScreen_ = new MainMenuScreen(settings_, words_, menuPictures_, menuMessages_, this);
+  menuScreen_->hide();
+  connect(menuScreen_, &MainMenuScreen::MemberClicked, this, &TForm1::MemberClick);
+  connect(menuScreen_, &MainMenuScreen::CommandClicked, this, &TForm1::MenuCommandClick);
+  connect(menuScreen_, &MainMenuScreen::IconClicked, this, &TForm1::MenuIconClick);
+  connect(menuScreen_, &MainMenuScreen::HelpClicked, this, [this] {
+    PlaySound(Sound::WOpenFo, false);
+    OpenHelp(1, words_.Language(), &settingsMessages_);
+  });
+  connect(menuScreen_, &MainMenuScreen::AboutClicked, this, [this] { ShowAbout(this, words_.Language()); });
+  // The club services come later: their indicators only say so.
+  auto notYet = [this](const QString& what) {
+    PlaySound(Sound::WOpenFo, false);
+    ShowNotYet(this, words_, what);
+  };
+  connect(menuScreen_, &MainMenuScreen::RadioClicked, this,
+          [this, notYet] { notYet(RadioBalloon(words_, {}).title.chopped(1)); });
+  connect(menuScreen_, &MainMenuScreen::NewsClicked, this, [notYet] { notYet(QStringLiteral("Kov News")); });
+  connect(menuScreen_, &MainMenuScreen::ChatClicked, this, [notYet] { notYet(QStringLiteral("Kov Chat")); });
+  connect(menuScreen_, &MainMenuScreen::CounterClicked, this,
+          [this, notYet] { notYet(IconBalloon(MenuIcon::kStatistics, words_).title); });
 }
 
 void TForm1::BuildPopupMenu() {
@@ -156,13 +159,6 @@ void TForm1::ApplyTexts() {
       {mRadio_, TableText::kRadio},          {mChat_, TableText::kChat},
   };
   for (const auto& [action, text] : items) action->setText(texts_.Text(text));
-  const std::pair<TKovCardsButton*, WordRow> buttons[] = {
-      {button6_, kWordNewPlayer}, {button9_, kWordTopTen}, {bHistory_, kWordHistory},
-      {button10_, kWordOptions},  {bMode_, kWordMode},     {button11_, kWordExit},
-  };
-  for (const auto& [button, row] : buttons) button->setText(Words(words_, row));
-  button9_->setToolTip("<b>" + Words(words_, kWordGamesInCycle).toHtmlEscaped() + ":</b> 20");
-  panel4_->setText(Words(words_, settings_.MenuMode == 2 ? kWordHeaderRating : kWordHeaderScore));
   waitBanner_->setText(Words(words_, kWordPleaseWait));
 }
 
@@ -180,52 +176,19 @@ QFont TForm1::ListMeasureFont() const {
   return CellFont(options_.Font(table::FontKind::kFixed).name, RoundHalfEven(FontSize(11, table::FontKind::kFixed, options_) * 96 / 72.0));
 }
 
-QFont TForm1::ListFont() const {
-  const LayoutScale& s = surface_->Scale();
-  if (s.mode == 1) return ListMeasureFont();
-  return CellFont(options_.Font(table::FontKind::kConew).name, FontSize(RoundHalfEven(s.s * 16), table::FontKind::kConew, options_));
-}
-
 void TForm1::StyleButtons() {
-  const LayoutScale& s = surface_->Scale();
-  const bool cards = options_.menuDesign == 1;
-  // Command buttons: the decor face, a little smaller in the bigger windows.
-  const double factor = s.mode == 1 ? 1.0 : 0.9;
-  const int menuFont = RoundHalfEven(FontSize(20, table::FontKind::kDecor, options_) * s.s * factor);
-  const QString decor = options_.Font(table::FontKind::kDecor).name;
-  auto style = [&](TKovCardsButton* b, TColorSB colour, QColor text) {
+  const bool cards = options_.tableDesign == 1;
+  for (TKovCardsButton* b : {button7_, button8_}) {
     b->NewLook = options_.newButtons;
-    b->SetColorSB(colour);
-    b->SetFontColor(text);
+    b->SetColorSB(cards ? TColorSB::DCards : TColorSB::DRed);
+    b->SetFontColor(cards ? kCardsDesignText : QColor(Qt::white));
     b->SetLightFont(true);
     b->SetColorMouse(kHoverText);
     b->SetGrayDis(true);
     b->setFocusPolicy(Qt::NoFocus);  // the keyboard presses no button of this window
-  };
-  for (TKovCardsButton* b : {button6_, button9_, bHistory_, button10_, bMode_, button11_}) {
-    style(b, cards ? TColorSB::DCards : TColorSB::DRed, cards ? kCardsDesignText : QColor(Qt::white));
-    FitCaption(*b, menuFont, decor);
-  }
-  const QFont list = ListFont();
-  for (TKovCardsButton* b : memberButtons_) {
-    style(b, cards ? TColorSB::DCards : TColorSB::DNavy, cards ? kCardsDesignText : QColor(0x00, 0xFF, 0xFF));
-    b->setFont(list);
-  }
-  const QColor headerText = cards ? QColor(0x80, 0x32, 0x32)
-                            : options_.newButtons ? QColor(0x00, 0x00, 0xFF)
-                                                  : QColor(0xC8, 0xFF, 0xFF);
-  style(panel4_, cards ? TColorSB::DCards : TColorSB::DBlue, headerText);
-  panel4_->SetKLightSB(cards ? 50 : 0);
-  panel4_->SetColorMouse(headerText);
-  FitCaption(*panel4_, QFontMetrics(list).height(), options_.Font(table::FontKind::kConew).name);
-  for (TKovCardsButton* b : {button7_, button8_}) {
-    style(b, options_.tableDesign == 1 ? TColorSB::DCards : TColorSB::DRed,
-          options_.tableDesign == 1 ? kCardsDesignText : QColor(Qt::white));
-    FitCaption(*b, TableButtonFont(), decor);
-  }
-  for (TKovCardsButton* b : memberButtons_) b->update();
-  for (TKovCardsButton* b : {panel4_, button6_, button9_, bHistory_, button10_, bMode_, button11_, button7_, button8_})
+    FitCaption(*b, TableButtonFont(), options_.Font(table::FontKind::kDecor).name);
     b->update();
+  }
 }
 
 int TForm1::TableButtonFont() const { return FontSize(surface_->Scale().Scale(19), table::FontKind::kDecor, options_); }
@@ -245,23 +208,6 @@ void TForm1::FitCaption(TKovCardsButton& b, int cellHeight, const QString& face)
     }
   }
   b.setFont(f);
-}
-
-void TForm1::PlaceMenuButtons() {
-  const MenuLayout& m = menuLayout_;
-  for (int k = 0; k < kMemberRows; ++k) memberButtons_[static_cast<size_t>(k)]->setGeometry(m.member[static_cast<size_t>(k)]);
-  panel4_->setGeometry(m.header);
-  button6_->setGeometry(m.newPlayer);
-  button9_->setGeometry(m.topTen);
-  bHistory_->setGeometry(m.history);
-  button10_->setGeometry(m.options);
-  bMode_->setGeometry(m.mode);
-  button11_->setGeometry(m.exit);
-}
-
-void TForm1::ShowMenuControls(bool shown) {
-  for (TKovCardsButton* b : memberButtons_) b->setVisible(shown);
-  for (TKovCardsButton* b : {panel4_, button6_, button9_, bHistory_, button10_, bMode_, button11_}) b->setVisible(shown);
 }
 
 void TForm1::PlaceTableButtons() {
@@ -287,8 +233,6 @@ void TForm1::ApplyWindowSize(int mode) {
     setFixedSize(scale.width, scale.height);
   }
   surface_->ApplyLayout(scale);
-  menuLayout_ = MenuLayout::Compute(scale);
-  PlaceMenuButtons();
   PlaceTableButtons();
   StyleButtons();
   if (menuShown_) ShowMainMenu();
@@ -300,8 +244,6 @@ void TForm1::resizeEvent(QResizeEvent* e) {
   if (introShown_ || options_.windowSizeMode != kFullScreenMode || size() == surface_->size()) return;
   const LayoutScale scale = LayoutScale::ForMode(kFullScreenMode, size());
   surface_->ApplyLayout(scale);
-  menuLayout_ = MenuLayout::Compute(scale);
-  PlaceMenuButtons();
   PlaceTableButtons();
   StyleButtons();
   if (menuShown_)

@@ -21,9 +21,12 @@
 #include "form_sound.h"
 #include "game_engine.h"
 #include "kov_cards_button.h"
-#include "menu_layout.h"
+#include "main_menu_screen.h"
 #include "message_boxes.h"
 #include "opening_picture.h"
+#include "pack_library.h"
+#include "pack_message_boxes.h"
+#include "picture_cache.h"
 #include "player_dialogs.h"
 #include "player_records.h"
 #include "records_bridge.h"
@@ -107,17 +110,17 @@ class TForm1 : public QWidget, public TablePort, private records::EndOfGameView 
   table::TableSurface& Surface() { return *surface_; }
   table::CardFlights& Flights() { return *flights_; }
   const OpeningPicture& Opening() const { return opening_; }
-  const MenuLayout& Menu() const { return menuLayout_; }
+  table::MainMenuScreen& MenuScreen() { return *menuScreen_; }
   table::TKovCardsButton& Button7() { return *button7_; }
   table::TKovCardsButton& Button8() { return *button8_; }
-  table::TKovCardsButton& MemberButton(int slot) { return *memberButtons_[static_cast<size_t>(slot - 1)]; }
-  table::TKovCardsButton& Button6() { return *button6_; }
-  table::TKovCardsButton& Button9() { return *button9_; }
-  table::TKovCardsButton& Button10() { return *button10_; }
-  table::TKovCardsButton& Button11() { return *button11_; }
-  table::TKovCardsButton& BHistory() { return *bHistory_; }
-  table::TKovCardsButton& BMode() { return *bMode_; }
-  table::TKovCardsButton& Panel4() { return *panel4_; }
+  table::TKovCardsButton& MemberButton(int slot) { return menuScreen_->MemberButton(slot); }
+  table::TKovCardsButton& Button6() { return menuScreen_->CommandButton(table::MenuCommand::kNewPlayer); }
+  table::TKovCardsButton& Button9() { return menuScreen_->CommandButton(table::MenuCommand::kTopTen); }
+  table::TKovCardsButton& Button10() { return menuScreen_->CommandButton(table::MenuCommand::kOptions); }
+  table::TKovCardsButton& Button11() { return menuScreen_->CommandButton(table::MenuCommand::kExit); }
+  table::TKovCardsButton& BHistory() { return menuScreen_->CommandButton(table::MenuCommand::kHistory); }
+  table::TKovCardsButton& BMode() { return menuScreen_->CommandButton(table::MenuCommand::kMode); }
+  table::TKovCardsButton& Panel4() { return menuScreen_->HeaderPanel(); }
   QMenu& PopupMenu1() { return *popupMenu1_; }
   QAction& Action(MenuItem item);
   QTimer& Timer1() { return timer1_; }
@@ -170,19 +173,17 @@ class TForm1 : public QWidget, public TablePort, private records::EndOfGameView 
   void ShowEndGame(const records::EndGameContent& content) override;
   void ReturnToMenu() override;
 
-  void BuildMenuButtons();
+  void BuildMenuScreen();
+  void MenuCommandClick(table::MenuCommand command);
+  void MenuIconClick(table::MenuIcon icon);
   void BuildPopupMenu();
   void ApplyTexts();
   void StyleButtons();
   // The button font at `cellHeight`, smaller when the caption would not fit.
   void FitCaption(table::TKovCardsButton& b, int cellHeight, const QString& face);
   int TableButtonFont() const;
-  QFont ListFont() const;
-  void PlaceMenuButtons();
   void PlaceTableButtons();
-  void ShowMenuControls(bool shown);
   void RedrawMemberList();
-  void RedrawMenuPicture();
   void StartOpeningPicture();
   void StartGame();
   void LeaveTable();
@@ -219,9 +220,11 @@ class TForm1 : public QWidget, public TablePort, private records::EndOfGameView 
 
   table::TableSurface* surface_;
   std::unique_ptr<table::CardFlights> flights_;
-  MenuLayout menuLayout_;
-  std::array<table::TKovCardsButton*, kMemberRows> memberButtons_{};
-  table::TKovCardsButton *panel4_, *button6_, *button9_, *bHistory_, *button10_, *bMode_, *button11_;
+  // The main menu draws from the program's pictures and packs.
+  assets::PackLibrary menuPacks_;
+  assets::PictureCache menuPictures_{menuPacks_};
+  PackMessageBoxes menuMessages_;
+  table::MainMenuScreen* menuScreen_;
   table::TKovCardsButton *button7_, *button8_;
   QLabel* waitBanner_;
   QMenu* popupMenu1_;

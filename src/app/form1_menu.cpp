@@ -2,15 +2,11 @@
 // the menu's buttons, starting a game and leaving the table.
 #include <QScreen>
 
-#include "caption_colours.h"
 #include "club_content.h"
 #include "cursors.h"
-#include "fonts.h"
 #include "form1.h"
 #include "form_options_host.h"
 #include "form_words.h"
-#include "menu_art.h"
-#include "menu_picture.h"
 #include "options_dialog.h"
 #include "round_half_even.h"
 #include "simple_player_dialogs.h"
@@ -19,13 +15,6 @@
 namespace vortel::app {
 
 using namespace vortel::table;
-
-namespace {
-
-// Medals on the three best rows need the new buttons and a big window.
-constexpr double kMedalScale = 1.6;
-
-}  // namespace
 
 void TForm1::ShowMainMenu() {
   if (options_.windowSizeMode != kFullScreenMode) {
@@ -40,14 +29,10 @@ void TForm1::ShowMainMenu() {
   button8_->hide();
   waitBanner_->hide();
   surface_->ShowTable(false);
-  menuLayout_ = MenuLayout::Compute(surface_->Scale());
-  PlaceMenuButtons();
-  ApplyTexts();
   RedrawMemberList();
-  StyleButtons();
-  RedrawMenuPicture();
-  ShowMenuControls(true);
+  menuScreen_->ShowMainMenu(surface_->Scale());
   surface_->setCursor(ArrowCursor(options_.ownCursor));
+  menuScreen_->setCursor(ArrowCursor(options_.ownCursor));
   menuShown_ = true;
   helpContext_ = 1;
   timer1_.start();
@@ -56,42 +41,24 @@ void TForm1::ShowMainMenu() {
 void TForm1::RedrawMemberList() {
   const std::optional<records::ClubContent> club = records_.Club(settings_.NetworkGame).Read();
   const FontMeasure measure(ListMeasureFont());
-  for (int slot = 1; slot <= kMemberRows; ++slot) {
+  std::array<QString, kMenuMembers> rows;
+  int members = 0;
+  for (int slot = 1; slot <= kMenuMembers; ++slot) {
     const std::string line = club ? club->Member(slot) : std::string(records::kEmptyMemberLine);
-    MemberButton(slot).setText(Qs(records::MemberRowText(line, settings_.MenuMode, measure)));
+    if (!records::MemberLineFree(line)) ++members;
+    rows[static_cast<size_t>(slot - 1)] = Qs(records::MemberRowText(line, settings_.MenuMode, measure));
   }
-  panel4_->setText(Words(words_, settings_.MenuMode == 2 ? kWordHeaderRating : kWordHeaderScore));
+  menuScreen_->SetMemberRows(rows);
+  menuScreen_->SetClubMemberCount(members);
+  // The best three are drawn in the rows' own font, bold.
+  const FontMeasure bestMeasure(menuScreen_->BestRowFont());
+  std::array<QString, kMenuBest> best;
+  for (int k = 0; k < kMenuBest; ++k)
+    if (club) best[static_cast<size_t>(k)] = Qs(records::BestPanelText(club->TopTen(k + 1), bestMeasure)).trimmed();
+  menuScreen_->SetBestRows(best);
 }
 
-void TForm1::RedrawMenuPicture() {
-  const LayoutScale& s = surface_->Scale();
-  const std::optional<records::ClubContent> club = records_.Club(settings_.NetworkGame).Read();
-  const QString image = Qs(words_.LanguageCode());
-  MenuPictureParts parts;
-  parts.title = PictureOr(pictures_, "GTitle", [] { return PaintTitlePlaque(); });
-  const QImage caption = PictureOr(pictures_, "Cap" + image, [&] { return PaintCaptionPicture(Qs(words_.ProductName())); });
-  const QImage sign = settings_.NetworkGame
-                          ? PictureOr(pictures_, "Net__" + image, [&] { return PaintClubSign(Words(words_, kWordMultiplayer)); })
-                          : PictureOr(pictures_, "Elite" + image, [&] { return PaintClubSign(Words(words_, kWordEliteClub)); });
-  parts.caption = RecolourCaption(caption, settings_.CaptionColour);
-  parts.clubSign = RecolourCaption(sign, settings_.CaptionColour);
-  const FontMeasure measure(ListMeasureFont());
-  const bool medals = options_.newButtons && s.s >= kMedalScale;
-  for (int k = 0; k < kBestRows; ++k) {
-    if (club) parts.best[static_cast<size_t>(k)] = Qs(records::BestPanelText(club->TopTen(k + 1), measure)).trimmed();
-    if (medals && !parts.best[static_cast<size_t>(k)].isEmpty())
-      parts.medals[static_cast<size_t>(k)] = PictureOr(pictures_, QString("GMEDAL%1").arg(k + 1, 2, 10, QChar('0')),
-                                                       [k] { return PaintMedal(k + 1); });
-  }
-  parts.bestFont = ListFont();
-  parts.bestColour = options_.newButtons ? QColor(Qt::white) : QColor(0xFF, 0xC8, 0xFF);
-  surface_->SetMenuPicture(PaintMenuPicture(surface_->Background(), menuLayout_, parts));
-}
-
-void TForm1::CaptionClick() {
-  settings_.CaptionColour = NextCaptionColour(settings_.CaptionColour);
-  RedrawMenuPicture();
-}
+void TForm1::CaptionClick() { menuScreen_->CaptionClick(); }
 
 void TForm1::MemberClick(int slot) {
   if (!menuShown_) return;
@@ -131,7 +98,7 @@ void TForm1::StartGame() {
   records_.GameStarting(engine_);
   engine_.SetCardsPerHand(options_.cardsPerHand);
   controller_.SetOptions({options_.saluteButtons, options_.saluteCards});
-  ShowMenuControls(false);
+  menuScreen_->HideMainMenu();
   menuShown_ = false;
   timer1_.stop();
   engine_.NewDeal(false);
@@ -155,7 +122,7 @@ void TForm1::BModeClick() {
   PlaySound(Sound::WOpenFo, false);
   settings_.MenuMode = settings_.MenuMode == 2 ? 1 : 2;
   RedrawMemberList();
-  StyleButtons();
+  menuScreen_->ApplyMenuMode();
 }
 
 void TForm1::Button10Click() {
@@ -172,6 +139,28 @@ void TForm1::Button10Click() {
 }
 
 void TForm1::Button11Click() { close(); }
+
+void TForm1::MenuCommandClick(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::kNewPlayer: Button6Click(); break;
+    case MenuCommand::kTopTen: Button9Click(); break;
+    case MenuCommand::kHistory: BHistoryClick(); break;
+    case MenuCommand::kOptions: Button10Click(); break;
+    case MenuCommand::kMode: BModeClick(); break;
+    case MenuCommand::kExit: Button11Click(); break;
+  }
+}
+
+void TForm1::MenuIconClick(MenuIcon icon) {
+  if (!menuShown_) return;
+  PlaySound(Sound::WOpenFo, false);
+  // Tournament tables are for players logged in to the online club.
+  if (icon == MenuIcon::kTournament) {
+    boxes_->Show(records::MessageKind::kInformation, Words(words_, kWordLogInToAccount));
+    return;
+  }
+  ShowNotYet(this, words_, IconBalloon(icon, words_).title);
+}
 
 void TForm1::MSpeedClick() {
   if (hooks.speed) {

@@ -13,7 +13,7 @@ void TForm1::SetMenuItem(MenuItem item, bool enabled) { Action(item).setEnabled(
 
 void TForm1::PrepareTable() {
   menuShown_ = false;
-  ShowMenuControls(false);
+  menuScreen_->HideMainMenu();
   pictures_.ChooseBack();
   surface_->CardPictures().Forget();
   surface_->LayoutTable();

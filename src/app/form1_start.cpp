@@ -89,10 +89,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
       EndOpeningPicture();
       return true;
     }
-    if (menuShown_ && m->button() == Qt::LeftButton && menuLayout_.caption.contains(m->position().toPoint())) {
-      CaptionClick();
-      return true;
-    }
   }
   return QWidget::eventFilter(watched, e);
 }
@@ -152,7 +148,10 @@ void TForm1::Timer1Timer() {
     surface_->SetMenuPicture(opening_.Image());
     return;
   }
-  if (menuShown_) return;  // the menu's animations come with its decorations
+  if (menuShown_) {
+    menuScreen_->MenuTick();
+    return;
+  }
   const GameState& s = engine_.State();
   const int before = s.PlayedNext * 4 + s.TableNext;
   controller_.Timer1Timer();

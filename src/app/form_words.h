@@ -27,6 +27,7 @@ inline constexpr WordRow kWordHeaderRating{W1, 8};    // " The members of club  
 inline constexpr WordRow kWordGamesInCycle{W1, 89};   // "Games in cycle"
 inline constexpr WordRow kWordMultiplayer{W1, 104};   // "Multiplayer"
 inline constexpr WordRow kWordUnavailable{W1, 149};   // "is temporarily unavailable!"
+inline constexpr WordRow kWordLogInToAccount{W2, 639};  // "Log in to your account!"
 
 // Players.
 inline constexpr WordRow kWordScore{W1, 19};             // "Score"

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "fonts.h"
-#include "menu_art.h"
+#include "opening_art.h"
 
 namespace vortel::app {
 

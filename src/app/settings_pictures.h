@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "asset_messages.h"
+#include "pack_message_boxes.h"
 #include "pack_library.h"
 #include "pack_pictures.h"
 
@@ -21,23 +21,6 @@ struct Settings;
 }  // namespace vortel
 
 namespace vortel::app {
-
-// W1 row 93 / 92 + " " + the file name, in a warning box.
-class PackMessageBoxes final : public assets::AssetMessages {
- public:
-  void Attach(QWidget* parent, const WordTable* words) {
-    parent_ = parent;
-    words_ = words;
-  }
-  void PackMissing(std::string_view file_name) override;
-  void PackIncorrect(std::string_view file_name) override;
-
- private:
-  void Show(int row, const std::string& english, std::string_view file_name);
-
-  QPointer<QWidget> parent_;
-  const WordTable* words_ = nullptr;
-};
 
 class SettingsPictures final : public table::TablePictures {
  public:

@@ -221,8 +221,6 @@ void MainMenuScreen::StyleButtons() {
   const QColor headerText = cards ? QColor(0x80, 0x32, 0x32) : newLook ? QColor(0x00, 0x00, 0xFF) : QColor(0xC8, 0xFF, 0xFF);
   header_->SetFontColor(headerText);
   header_->SetColorMouse(headerText);
-  header_->setText(W1Text(settings_.MenuMode == 2 ? kHeaderRating : kHeaderScore));
-  header_->update();
 }
 
 void MainMenuScreen::PlaceButtons() {
@@ -236,7 +234,7 @@ void MainMenuScreen::PlaceButtons() {
     b->setFont(Fitted(font, b->text(), b->width() - 2 * TKovCardsButton::CapWidth(b->height()) - 6));
   }
   header_->setGeometry(layout_.header);
-  header_->setFont(Fitted(MemberRowFont(), header_->text(), header_->width() - 2 * TKovCardsButton::CapWidth(header_->height())));
+  ApplyMenuMode();
   for (TKovCardsButton* b : members_) b->show();
   for (TKovCardsButton* b : commands_) b->show();
   header_->show();
@@ -281,6 +279,19 @@ void MainMenuScreen::RedrawClubSign() {
   if (!shown_) return;
   ComposeStill();
   update(layout_.clubSign);
+}
+
+void MainMenuScreen::CaptionClick() {
+  settings_.CaptionColour = NextCaptionVariant(settings_.CaptionColour);
+  RedrawCaption();
+  RedrawClubSign();
+  emit CaptionColourChanged(settings_.CaptionColour);
+}
+
+void MainMenuScreen::ApplyMenuMode() {
+  header_->setText(W1Text(settings_.MenuMode == 2 ? kHeaderRating : kHeaderScore));
+  header_->setFont(Fitted(MemberRowFont(), header_->text(), header_->width() - 2 * TKovCardsButton::CapWidth(header_->height())));
+  header_->update();
 }
 
 void MainMenuScreen::MakeCaption() {
@@ -553,10 +564,7 @@ void MainMenuScreen::mouseReleaseEvent(QMouseEvent* e) {
   switch (hit.spot) {
     case Spot::kCaption:
       if (!left) return;
-      settings_.CaptionColour = NextCaptionVariant(settings_.CaptionColour);
-      RedrawCaption();
-      RedrawClubSign();
-      emit CaptionColourChanged(settings_.CaptionColour);
+      CaptionClick();
       break;
     case Spot::kTitle:
       if (left) emit AboutClicked();

@@ -65,6 +65,10 @@ class MainMenuScreen : public QWidget {
   // Redraw one element after a change (language, caption colour, club).
   void RedrawCaption();
   void RedrawClubSign();
+  // The next caption colour (after 7 comes 1), as a click on the caption.
+  void CaptionClick();
+  // The list header follows MenuMode (score or rating).
+  void ApplyMenuMode();
   // Re-lays and redraws the calendar (and the candles beside it); whether
   // it is shown.
   bool RedrawCalendar();

@@ -1,10 +1,9 @@
-// The opening picture's title and runners, the caption's colour variants
-// and the window's words in every language.
+// The opening picture's title and runners and the window's words in every
+// language.
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "caption_colours.h"
 #include "opening_picture.h"
 #include "painted_pictures.h"
 #include "word_texts.h"
@@ -67,28 +66,6 @@ TEST(OpeningPicture, ColoursMoveOnEveryTenthTickAndRunnersNeverMeet) {
       }
   }
   EXPECT_EQ(opening.RunnerAt(1), QPoint(155, 68)) << "one lap later";
-}
-
-TEST(CaptionColours, SevenVariantsOfTheRedPicture) {
-  const QRgb red = qRgb(255, 0, 0);
-  const struct {
-    int variant;
-    QRgb in, out;
-  } cases[] = {
-      {1, red, red},
-      {7, red, qRgb(255, 0, 255)},
-      {5, red, qRgb(0, 255, 255)},
-      {3, red, qRgb(255, 255, 0)},
-      {4, qRgb(200, 10, 20), qRgb(10, 200, 20)},
-      {6, qRgb(200, 10, 20), qRgb(20, 10, 200)},
-      // B = Round(min(B, G) * 0.7) = 7, then G = 7 + Round(193 * 0.4) = 84.
-      {2, qRgb(200, 10, 20), qRgb(200, 84, 7)},
-      {2, qRgb(100, 150, 20), qRgb(100, 150, 20)},  // green above red: unchanged
-  };
-  for (const auto& c : cases) EXPECT_EQ(RecolourPixel(c.in, c.variant), c.out) << "variant " << c.variant;
-  int v = 1;
-  for (int click = 0; click < 7; ++click) v = NextCaptionColour(v);
-  EXPECT_EQ(v, 1) << "seven clicks come back to the red caption";
 }
 
 TEST(WordTexts, EveryTextInEveryLanguage) {

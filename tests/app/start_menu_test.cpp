@@ -10,7 +10,6 @@
 #include "club_content.h"
 #include "club_file.h"
 #include "form_fixture.h"
-#include "menu_layout.h"
 #include "password_code.h"
 #include "settings_file.h"
 
@@ -202,34 +201,12 @@ TEST_F(StartTest, MemberRowsOfBothModesFitTheirWidth) {
     form->Settings().WindowSizeMode = mode;
     form->Settings().FontPercent[kFontFixed] = 100;
     form->ApplySettings();
-    for (int slot = 1; slot <= kMemberRows; ++slot) {
+    for (int slot = 1; slot <= table::kMenuMembers; ++slot) {
       table::TKovCardsButton& b = form->MemberButton(slot);
       EXPECT_LE(QFontMetrics(b.font()).horizontalAdvance(b.text()), b.width() - 2 * table::TKovCardsButton::CapWidth(b.height()))
           << "mode " << mode << " row " << slot;
     }
   }
-}
-
-TEST_F(StartTest, MenuPlacesFollowTheWindowSize) {
-  const table::LayoutScale small = table::LayoutScale::ForMode(1, {});
-  const MenuLayout m = MenuLayout::Compute(small);
-  EXPECT_EQ(m.member[0], QRect(180, 265, 400, 30));
-  EXPECT_EQ(m.member[4], QRect(180, 385, 400, 30));
-  EXPECT_EQ(m.header, QRect(180, 225, 400, 30));
-  EXPECT_EQ(m.newPlayer, QRect(280, 425, 200, 30));
-  EXPECT_EQ(m.title, QRect(230, 85, 300, 90));
-  EXPECT_EQ(m.best[2], QRect(230, 150, 300, 30));
-  EXPECT_EQ(m.caption, QRect(180, 12, 400, 70));
-  EXPECT_EQ(m.exit, QRect(330, 465, 100, 30));
-  // 1.3 times as large: R = 39, the header 10 units above the rows.
-  const MenuLayout big = MenuLayout::Compute(table::LayoutScale::ForMode(3, {}));
-  EXPECT_EQ(big.member[1], QRect(234, 383, 520, 39));  // 1.3 * 265 = 344.5 rounds to even
-  EXPECT_EQ(big.header, QRect(234, 292, 520, 39));
-  EXPECT_EQ(big.clubSign, QRect(266, 238, 455, 52));
-  // Full screen stretches positions but keeps the row height of the smaller factor.
-  const MenuLayout wide = MenuLayout::Compute(table::LayoutScale::ForMode(2, QSize(1520, 650)));
-  EXPECT_EQ(wide.member[0], QRect(360, 344, 800, 39));
-  EXPECT_EQ(wide.caption, QRect(500, 16, 520, 91)) << "placed: centred on the stretched position";
 }
 
 TEST_F(StartTest, AMemberPlaysAfterThePasswordAndLosesThePlaceByLeavingEarly) {
