@@ -377,7 +377,8 @@ void MainMenuScreen::PaintBestRows(QPainter& p) {
     const int top = inner.top() + k * inner.height() / kMenuBest;
     const int bottom = inner.top() + (k + 1) * inner.height() / kMenuBest;
     const QRect row(layout_.best[k].left(), top, layout_.best[k].width(), bottom - top);
-    if (!layout_.medals[k].isEmpty())
+    // A medal belongs to a player: an empty place gets none.
+    if (!layout_.medals[k].isEmpty() && !best_[k].trimmed().isEmpty())
       p.drawImage(QPoint(layout_.medals[k].left(), row.center().y() - 13), BuiltIn("GMEDAL0" + std::to_string(k + 1)));
     p.drawText(row, Qt::AlignCenter, best_[k]);
   }

@@ -209,6 +209,32 @@ TEST_F(StartTest, MemberRowsOfBothModesFitTheirWidth) {
   }
 }
 
+TEST_F(StartTest, TheMenuLivesOnTheWindowTimerAndItsIconsAnswer) {
+  WriteClub({{"Anna", 1.5, 45, 120, ""}});
+  OpenMenu();
+  table::MainMenuScreen& menu = form->MenuScreen();
+  ASSERT_TRUE(menu.isVisibleTo(form.get()));
+  const int phase = menu.FlamePhase();
+  form->Timer1Timer();
+  EXPECT_NE(menu.FlamePhase(), phase) << "the window's timer moves the flames";
+
+  // No club account yet: the tournament icon says how to get one.
+  for (const table::MenuIconPlace& place : menu.Layout().icons)
+    if (place.icon == table::MenuIcon::kTournament)
+      QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, place.rect.center());
+  ASSERT_FALSE(boxes.shown.empty());
+  EXPECT_EQ(boxes.shown.back().text, "Log in to your account!");
+
+  // A click on the caption picture takes the next colour into the settings.
+  QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.Layout().caption.center());
+  EXPECT_EQ(form->Settings().CaptionColour, 2);
+
+  // Starting a game hides the whole menu.
+  QTest::mouseClick(&form->Button6(), Qt::LeftButton);
+  ASSERT_FALSE(form->MenuShown());
+  EXPECT_FALSE(menu.isVisibleTo(form.get()));
+}
+
 TEST_F(StartTest, AMemberPlaysAfterThePasswordAndLosesThePlaceByLeavingEarly) {
   WriteClub({{"Anna", 1.5, 44, 30, "pw"}, {"Boris", 0.5, 3, 10, ""}});
   OpenMenu();
