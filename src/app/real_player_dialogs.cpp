@@ -1,6 +1,7 @@
 #include "real_player_dialogs.h"
 
 #include "form1.h"
+#include "form_options_host.h"
 #include "form_sound.h"
 #include "player_windows.h"
 
@@ -28,6 +29,7 @@ windows::WindowEnv RealPlayerDialogs::Env() const {
   env.settings = &form_.Settings();
   env.pictures = pictures_;
   env.sound = sound_.get();
+  env.looks = &DialogLooksOf(form_);
   return env;
 }
 

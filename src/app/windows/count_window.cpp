@@ -114,6 +114,7 @@ TFormCount::TFormCount(const WindowEnv& env, const records::TCount& count, const
   picture_ = new CountPicture(Env(), count, kind, lamp, this);
   Body().addWidget(picture_, 0, Qt::AlignHCenter);
   AddOkButton()->setFocus();
+  WearLook(table::DialogId::GeneralScore);
 }
 
 }  // namespace vortel::windows

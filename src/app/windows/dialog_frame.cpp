@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "dialog_look.h"
 #include "kov_cards_button.h"
 #include "window_kit.h"
 
@@ -93,6 +94,12 @@ table::TKovCardsButton* PlayerDialog::AddOkButton() {
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   return ok;
+}
+
+void PlayerDialog::WearLook(table::DialogId id) {
+  if (env_.looks == nullptr) return;
+  header_->hide();
+  table::AttachDialogLook(this, id, *env_.looks);
 }
 
 }  // namespace vortel::windows

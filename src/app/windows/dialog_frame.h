@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "dialog_windows.h"
 #include "window_env.h"
 
 class QHBoxLayout;
@@ -48,6 +49,10 @@ class PlayerDialog : public QDialog {
   table::TKovCardsButton* AddButton(const QString& caption);
   // The usual "OK" that closes the window.
   table::TKovCardsButton* AddOkButton();
+  // Dresses the window in the dialog look the settings choose, once its
+  // controls exist; the look draws the title in place of the grey header.
+  // Without looks in the environment the window stays grey.
+  void WearLook(table::DialogId id);
 
  private:
   WindowEnv env_;

@@ -113,6 +113,7 @@ TFormEndGame::TFormEndGame(const WindowEnv& env, const records::EndGameContent& 
   picture_ = new EndGamePicture(Env(), content, this);
   Body().addWidget(picture_, 0, Qt::AlignHCenter);
   AddOkButton()->setFocus();
+  WearLook(table::DialogId::EndOfGame);
 }
 
 }  // namespace vortel::windows

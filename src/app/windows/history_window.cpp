@@ -113,6 +113,7 @@ TFHistory::TFHistory(const WindowEnv& env, const records::History& history, int 
     SelectFile(known ? selected : numbers_.back());
   }
   AddOkButton()->setFocus();
+  WearLook(table::DialogId::History);
 }
 
 void TFHistory::SelectFile(int number) {

@@ -76,6 +76,7 @@ TFormPassword::TFormPassword(const WindowEnv& env, PasswordRole role, const QStr
     editName_->selectAll();
   }
   setMinimumWidth(340);
+  WearLook(table::DialogId::Password);
 }
 
 QLineEdit* TFormPassword::AddField(const QString& text, QLabel** labelOut) {

@@ -14,6 +14,7 @@ namespace vortel::records {
 class RecordsUi;
 }
 namespace vortel::table {
+class DialogLooks;
 class TablePictures;
 class TableSound;
 struct TableOptions;
@@ -29,6 +30,7 @@ struct WindowEnv {
   table::TablePictures* pictures = nullptr;      // null: the windows paint their own
   table::TableSound* sound = nullptr;            // null: silent
   records::RecordsUi* messages = nullptr;        // null: the windows' own message boxes
+  table::DialogLooks* looks = nullptr;           // the chosen dialog look; null: the plain grey one
 };
 
 }  // namespace vortel::windows
