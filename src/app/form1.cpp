@@ -46,6 +46,8 @@ TForm1::TForm1(TablePictures& pictures, AudioPort& audio, Random& random, UserFo
   surface_ = new TableSurface(pictures_, options_, this);
   surface_->installEventFilter(this);
   flights_ = std::make_unique<CardFlights>(*surface_, [this] { return options_.flightSpeed; });
+  recordingWindow_ = std::make_unique<FormRecording>(*this, *surface_);
+  recorder_ = std::make_unique<GameRecorder>(settings_, words_, *recordingWindow_, recordingMessages_, folders_.program);
   BuildMenuScreen();
   BuildPopupMenu();
 
@@ -224,6 +226,7 @@ void TForm1::ApplyWindowSize(int mode) {
   const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
   options_.windowSizeMode = mode >= 1 && mode <= 5 ? mode : 1;
   settings_.WindowSizeMode = options_.windowSizeMode;
+  if (options_.windowSizeMode != 1) settings_.RecordGames = false;  // only the small window records
   const LayoutScale scale = LayoutScale::ForMode(options_.windowSizeMode, available.size());
   if (options_.windowSizeMode == kFullScreenMode) {
     setMinimumSize(0, 0);

@@ -18,6 +18,7 @@
 #include "audio_port.h"
 #include "card_flights.h"
 #include "computer_player.h"
+#include "form_recording.h"
 #include "form_sound.h"
 #include "game_engine.h"
 #include "kov_cards_button.h"
@@ -30,6 +31,7 @@
 #include "player_dialogs.h"
 #include "player_records.h"
 #include "records_bridge.h"
+#include "recording.h"
 #include "settings.h"
 #include "table_options.h"
 #include "table_pictures.h"
@@ -109,6 +111,8 @@ class TForm1 : public QWidget, public TablePort, private records::EndOfGameView 
   TurnController& Controller() { return controller_; }
   table::TableSurface& Surface() { return *surface_; }
   table::CardFlights& Flights() { return *flights_; }
+  table::GameRecorder& Recorder() { return *recorder_; }
+  const FormRecording& RecordingView() const { return *recordingWindow_; }
   const OpeningPicture& Opening() const { return opening_; }
   table::MainMenuScreen& MenuScreen() { return *menuScreen_; }
   table::TKovCardsButton& Button7() { return *button7_; }
@@ -158,6 +162,8 @@ class TForm1 : public QWidget, public TablePort, private records::EndOfGameView 
   void SetHandCursor(bool hand) override;
   void DetachPopupMenu() override { popupAttached_ = false; }
   void ShowGeneralScore(bool final) override;
+  void DealShown() override;
+  void DealFinished() override;
   void EndOfGame(int humanResult) override;
 
  protected:
@@ -239,6 +245,11 @@ class TForm1 : public QWidget, public TablePort, private records::EndOfGameView 
   int helpContext_ = 1;
   QElapsedTimer settled_;  // since the last game action ended
   int inputSettleMs_ = 40;
+
+  // Declared last: the recorder goes first and may still use the rest.
+  BoxMessageSink recordingMessages_{boxes_, records::MessageKind::kWarning};
+  std::unique_ptr<FormRecording> recordingWindow_;
+  std::unique_ptr<table::GameRecorder> recorder_;
 };
 
 }  // namespace vortel::app

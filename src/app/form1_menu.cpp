@@ -198,6 +198,7 @@ void TForm1::QuitClick() {
   PlaySound(Sound::WOpenFo, false);
   if (introShown_ || menuShown_) return;
   if (!boxes_->AskYesNo(texts_.Text(TableText::kLeaveToMenu) + "\n" + texts_.Text(TableText::kDataLost))) return;
+  recorder_->FinishRecording();
   // A member who leaves early loses the club place; a new player leaves none.
   if (engine_.State().GameActive) records_.GameAbandoned(settings_.NetworkGame);
   LeaveTable();
@@ -206,6 +207,7 @@ void TForm1::QuitClick() {
 void TForm1::LeaveTable() {
   engine_.State().GameActive = false;
   timer1_.stop();
+  recorder_->RestoreBackground();
   ShowMainMenu();
   sound_.ResumeMusic();
 }

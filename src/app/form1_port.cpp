@@ -16,6 +16,7 @@ void TForm1::PrepareTable() {
   menuScreen_->HideMainMenu();
   pictures_.ChooseBack();
   surface_->CardPictures().Forget();
+  recorder_->UseRecordingBackground();
   surface_->LayoutTable();
   PlaceTableButtons();
   StyleButtons();
@@ -160,6 +161,15 @@ void TForm1::ShowGeneralScore(bool final) {
   const GameState& s = engine_.State();
   const records::TCount count = records_.GeneralScore(s, final ? s.HumanResult : engine_.StandingNow(kHumanSeat));
   dialogs_->GeneralScore(count, records_.Player().NameUtf8(), final);
+}
+
+void TForm1::DealShown() { recorder_->StartRecording(); }
+
+void TForm1::DealFinished() {
+  // The final position goes on screen, and so into the recording, before it is saved.
+  if (recorder_->Recording() && surface_->isVisible()) surface_->repaint();
+  recorder_->CaptureFrame();
+  recorder_->FinishRecording();
 }
 
 void TForm1::EndOfGame(int humanResult) {

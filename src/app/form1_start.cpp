@@ -121,6 +121,7 @@ bool TForm1::FormCloseQuery() {
     if (!boxes_->AskYesNo(texts_.Text(TableText::kLeaveGame) + " " + texts_.Text(TableText::kDataLost))) return false;
   }
   timer1_.stop();
+  recorder_->FinishRecording();
   audio_.StopMusic();
   // A failed start never overwrites good settings.
   if (!startFailed_ && !firstPaint_) {
@@ -129,6 +130,7 @@ bool TForm1::FormCloseQuery() {
   }
   if (tableShown && engine_.State().GameActive) records_.GameAbandoned(settings_.NetworkGame);
   engine_.State().GameActive = false;
+  recorder_->WaitForSaving();  // a deal that ended as the window closes is still written
   return true;
 }
 

@@ -18,7 +18,7 @@ bool FormRecordsUi::AskYesNo(const std::string& text) { return boxes_->AskYesNo(
 
 void FormRecordsUi::PlaySound(records::RecordsSound s) { sound_.Play(QString::fromLatin1(records::SoundName(s)), false); }
 
-void BoxMessageSink::Error(const std::string& text) { boxes_->Show(records::MessageKind::kError, FromWordText(text)); }
+void BoxMessageSink::Error(const std::string& text) { boxes_->Show(kind_, FromWordText(text)); }
 
 int FontMeasure::Width(std::string_view utf8) const { return metrics_.horizontalAdvance(Qs(utf8)); }
 

@@ -30,14 +30,17 @@ class FormRecordsUi final : public records::RecordsUi {
   table::TableSound& sound_;
 };
 
-// "Can`t save options!" and friends as error boxes.
+// "Can`t save options!" and friends as error boxes; troubles the game
+// goes on after (a recording not saved) as warnings.
 class BoxMessageSink final : public MessageSink {
  public:
-  explicit BoxMessageSink(MessageBoxes*& boxes) : boxes_(boxes) {}
+  explicit BoxMessageSink(MessageBoxes*& boxes, records::MessageKind kind = records::MessageKind::kError)
+      : boxes_(boxes), kind_(kind) {}
   void Error(const std::string& text) override;
 
  private:
   MessageBoxes*& boxes_;
+  records::MessageKind kind_;
 };
 
 // Widths in a real font, for the fitting of the member rows.

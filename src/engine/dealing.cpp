@@ -143,6 +143,7 @@ void GameEngine::NewDeal(bool continueGame) {
   port_.SetTimer(200, false);
   port_.SetHelpContext(2);
   port_.SetGameCounterHint(s.GameNumber, mode == TableMode::kOnlineTable);
+  port_.DealShown();
 }
 
 void GameEngine::SecondDealing(int winner) {

@@ -90,6 +90,8 @@ class TablePort {
 
   // The general-score window, modal; `final` after the game's result.
   virtual void ShowGeneralScore(bool /*final*/) {}
+  // The dealt table is on screen and the deal can begin: a recording of it starts.
+  virtual void DealShown() {}
   // The deal is over: a recording of it can be completed.
   virtual void DealFinished() {}
   // "Exit to menu" after the result: the end-of-game processing.

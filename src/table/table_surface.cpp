@@ -30,6 +30,11 @@ void TableSurface::ApplyLayout(const LayoutScale& scale) {
   update();
 }
 
+void TableSurface::SetBackground(const QImage& background) {
+  background_ = background.convertToFormat(QImage::Format_RGB32);
+  update();
+}
+
 void TableSurface::SetMenuPicture(const QImage& picture) {
   menuPicture_ = picture;
   if (!tableShown_) update();

@@ -50,6 +50,9 @@ class TableSurface : public QWidget {
   const LayoutScale& Scale() const { return layout_.scale; }
   const CardMetrics& Cards() const { return layout_.cards; }
   const QImage& Background() const { return background_; }
+  // Another picture under everything (a recorded deal's plain one); the
+  // areas take it at the next LayoutTable.
+  void SetBackground(const QImage& background);
   TablePictures& Pictures() { return pictures_; }
   CardImages& CardPictures() { return cardImages_; }
 

@@ -107,6 +107,55 @@ TEST(Dealing, NewDealShowsTheTableAndWaitsForToBegin) {
   EXPECT_EQ(f.port.With("deck"), std::vector<std::string>{"deck 19"});
 }
 
+// A recording of a deal runs from the dealt table to the scored deal; a
+// guest still waiting for the host's deal has nothing to record yet.
+TEST(Dealing, WindowHearsWhenTheDealIsShownAndWhenItIsOver) {
+  struct CountingPort : RecordingPort {
+    int shown = 0, finished = 0;
+    size_t handsDrawnWhenShown = 0;
+    void DealShown() override {
+      ++shown;
+      handsDrawnWhenShown = With("hand").size();
+    }
+    void DealFinished() override { ++finished; }
+  };
+  struct WaitingGuest final : NetPort {
+    TableMode Mode() const override { return TableMode::kLanGuest; }
+    bool WaitingForFirstDeal() const override { return true; }
+  };
+  {
+    CountingPort port;
+    NoNetwork net;
+    ScriptedRandom random{PackNumbers("")};
+    GameEngine engine{port, net, random};
+    engine.SetCardsPerHand(6);
+    engine.NewDeal(false);
+    EXPECT_EQ(port.shown, 1);
+    EXPECT_EQ(port.handsDrawnWhenShown, 3u) << "the hands are on the table first";
+    EXPECT_EQ(port.finished, 0);
+    GameState& s = engine.State();
+    for (int guard = 0; guard < 100 && s.TurnState != kDealOver && s.TurnState != kGameOverState; ++guard) {
+      if (s.TurnState == kTrickComplete) {
+        engine.CollectTrick();
+        continue;
+      }
+      int slot = 1;
+      while (!engine.IsCardAllowed(s.TurnState, slot)) ++slot;
+      engine.PlayCard(s.TurnState, slot, false);
+    }
+    EXPECT_EQ(port.finished, 1);
+    EXPECT_EQ(port.shown, 1);
+  }
+  {
+    CountingPort port;
+    WaitingGuest net;
+    ScriptedRandom random{{1}};
+    GameEngine engine{port, net, random};
+    engine.NewDeal(false);
+    EXPECT_EQ(port.shown, 0);
+  }
+}
+
 TEST(Shuffle, DrawsAgainUntilTheNumberIsNew) {
   EngineFixture f;
   std::vector<int> draws = {5, 5, 5, 3, 3};
