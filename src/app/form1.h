@@ -57,6 +57,7 @@ class TForm1 : public QWidget, public TablePort, private records::EndOfGameView 
   // Where other windows plug in. Null gives back the plain stand-ins.
   void SetPlayerDialogs(PlayerDialogs* dialogs);
   void SetMessageBoxes(MessageBoxes* boxes);
+  MessageBoxes& Boxes() { return *boxes_; }
   AppHooks hooks;
 
   // A test run that plays fast: game ticks of 1 ms and no waits.

@@ -7,6 +7,7 @@
 #include "dialog_look.h"
 #include "form1.h"
 #include "message_sink.h"
+#include "pack_download.h"
 #include "pack_library.h"
 
 namespace vortel::app {
@@ -71,6 +72,21 @@ void FormOptionsHost::DecorateDialog(QDialog& dialog, std::string_view window) {
 
 bool FormOptionsHost::PackPresent(assets::Pack pack) const {
   return assets::PackLibrary::ForProgram(form_.Folders()).PackPresent(pack);
+}
+
+bool FormOptionsHost::DownloadPack(assets::Pack pack) {
+  QString source = qEnvironmentVariable("VORTEL_PACK_SOURCE");
+  if (source.isEmpty()) {
+    source = QString::fromStdString(form_.Settings().RankingServiceAddress);
+    if (!source.endsWith('/')) source += '/';
+    source += "packs/";
+  }
+  std::string error;
+  if (assets::DownloadPack(pack, source, assets::PackLibrary::ForProgram(form_.Folders()), &error, 30000)) return true;
+  const std::string_view file = assets::PackFile(pack);
+  form_.Boxes().Show(records::MessageKind::kWarning,
+                     QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())) + ": " + QString::fromStdString(error));
+  return false;
 }
 
 void FormOptionsHost::PlaySound(std::string_view name) { audio_.PlayEventSound(name, false); }

@@ -24,6 +24,9 @@ class FormOptionsHost final : public options::OptionsHost {
   void SettingsChanged() override;
   void DecorateDialog(QDialog& dialog, std::string_view window) override;
   bool PackPresent(assets::Pack pack) const override;
+  // From VORTEL_PACK_SOURCE (a folder or web address) when it is set, else
+  // from the club service's "packs/"; a failure says why.
+  bool DownloadPack(assets::Pack pack) override;
   void PlaySound(std::string_view name) override;
 
  private:

@@ -7,8 +7,10 @@
 
 #include <functional>
 
+#include "asset_names.h"
 #include "dialog_look.h"
 #include "form_fixture.h"
+#include "form_options_host.h"
 
 namespace vortel::app::test {
 namespace {
@@ -64,6 +66,27 @@ TEST_F(OptionsWiringTest, SpeedBarSetsTheFlightSpeed) {
   ASSERT_TRUE(seen);
   EXPECT_EQ(form->Settings().FlightSpeed, speed);
   EXPECT_EQ(form->Options().flightSpeed, speed);
+}
+
+TEST_F(OptionsWiringTest, PackDownloadFetchesIntoTheParentFolderOrSaysWhy) {
+  OpenMenu();
+  namespace fs = std::filesystem;
+  const fs::path server = Home() / "server";
+  fs::create_directories(server);
+  const std::string file(assets::PackFile(assets::Pack::Calendar));
+  fs::copy_file(fs::path(VORTEL_PACK_DIR) / file, server / file);
+  qputenv("VORTEL_PACK_SOURCE", QByteArray::fromStdString(server.string()));
+  FormOptionsHost host(*form, audio);
+
+  EXPECT_TRUE(host.DownloadPack(assets::Pack::Calendar));
+  EXPECT_TRUE(fs::exists(Folders().parent / file));
+  EXPECT_TRUE(boxes.shown.empty());
+
+  EXPECT_FALSE(host.DownloadPack(assets::Pack::Radio)) << "the source has no such pack";
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.startsWith(QString::fromStdString(std::string(assets::PackFile(assets::Pack::Radio)))))
+      << boxes.shown[0].text.toStdString();
+  qunsetenv("VORTEL_PACK_SOURCE");
 }
 
 }  // namespace
