@@ -1,5 +1,7 @@
 #include "hand_queries.h"
 
+#include <bit>
+
 namespace vortel::ai {
 
 SeatView::SeatView(const GameState& s, int seat) : state(s), hand(s.HandOf(seat)), trump(s.Trump) {
@@ -9,7 +11,7 @@ SeatView::SeatView(const GameState& s, int seat) : state(s), hand(s.HandOf(seat)
     if (n == 0) continue;
     held_ |= uint64_t{1} << n;
     slotOf_[n] = static_cast<uint8_t>(slot);  // later slots win: the highest slot
-    SuitStats& st = suits_[SuitIndex(c.suit)];
+    SuitStats& st = suits_[(n - 1) & 3];  // the suit index of card number n
     const uint8_t strength = hand.strength[slot];
     st.count++;
     if (strength > st.top) st.top = strength;
@@ -19,9 +21,9 @@ SeatView::SeatView(const GameState& s, int seat) : state(s), hand(s.HandOf(seat)
 
 uint64_t SeatView::PlayedMask() const {
   if (!playedRead_) {
-    // Entries past the end of the list hold the empty marker.
-    for (int i = 1; i < state.PlayedNext && i <= kPackSize; ++i) played_ |= uint64_t{1} << CardNumber(state.Played[i]);
-    played_ &= ~uint64_t{1};  // bit 0 collects codes that are not cards
+    // Entries past the end of the list hold the empty marker; codes that
+    // are not cards add no bit.
+    for (int i = 1; i < state.PlayedNext && i <= kPackSize; ++i) played_ |= CardBit(state.Played[i]);
     playedRead_ = true;
   }
   return played_;
@@ -29,16 +31,16 @@ uint64_t SeatView::PlayedMask() const {
 
 int SeatView::CardSlot(CardCode c) const { return Held(c) ? slotOf_[CardNumber(c)] : 0; }
 
+// Card numbers rise with the rank within a suit: the lowest held bit of
+// the suit is its lowest rank, the highest bit its highest.
 int SeatView::LowestOfSuit(char suit) const {
-  for (int r = 0; r < 9; ++r)
-    if (int slot = CardSlot({kRanks[r], suit})) return slot;
-  return 0;
+  const uint64_t held = held_ & SuitBits(suit);
+  return held ? slotOf_[std::countr_zero(held)] : 0;
 }
 
 int SeatView::HighestOfSuit(char suit) const {
-  for (int r = 8; r >= 0; --r)
-    if (int slot = CardSlot({kRanks[r], suit})) return slot;
-  return 0;
+  const uint64_t held = held_ & SuitBits(suit);
+  return held ? slotOf_[63 - std::countl_zero(held)] : 0;
 }
 
 int SeatView::LowestStrengthSlot() const {

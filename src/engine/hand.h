@@ -21,14 +21,28 @@ struct Hand {
 
   Hand() { Clear(); }
   void Clear();
-  void ClearSlot(int slot);
-  void Put(int slot, CardCode c, uint8_t s, uint8_t m);
+  void ClearSlot(int slot) { Put(slot, kEmptyCard, kEmptyStrength, kEmptyMark); }
+  void Put(int slot, CardCode c, uint8_t s, uint8_t m) {
+    cards[slot] = c;
+    strength[slot] = s;
+    mark[slot] = m;
+  }
   bool operator==(const Hand&) const = default;
 };
 
 // The suit order of an arranged hand, left to right, for a trump suit.
 // The trump suit always comes last.
-std::array<char, 4> ArrangeOrder(char trump);
+constexpr std::array<char, 4> ArrangeOrder(char trump) {
+  using namespace suit;
+  // Plain suits alternate in colour; the trump suit closes the hand.
+  switch (trump) {
+    case kSpades: return {kHearts, kClubs, kDiamonds, kSpades};
+    case kClubs: return {kHearts, kSpades, kDiamonds, kClubs};
+    case kDiamonds: return {kClubs, kHearts, kSpades, kDiamonds};
+    case kHearts: return {kClubs, kDiamonds, kSpades, kHearts};
+    default: return {kHearts, kClubs, kDiamonds, kSpades};
+  }
+}
 
 // Sorts and compacts the hand by the suit order of the trump suit and
 // rising strength, and recomputes its card count.
