@@ -172,12 +172,12 @@ void GameEngine::SecondDealing(int winner) {
         // The trump card lies face up under the stock and flies face up.
         port_.FlyCardFromStock(seat, pos == kPackSize ? s.Deck[pos] : kBackCard);
         port_.DrawDeck(s.StockNext);
-        DrawHand(seat);
+        DrawHandAfterPut(seat, r);
       }
     }
     if (!flying) {
       port_.DrawDeck(s.StockNext);
-      for (int seat = 1; seat <= kSeats; ++seat) DrawHand(seat);
+      for (int seat = 1; seat <= kSeats; ++seat) DrawHandAfterPut(seat, r);
     }
   }
   if (s.StockNext > kPackSize && !s.StockEmptyAnnounced) {
@@ -187,7 +187,17 @@ void GameEngine::SecondDealing(int winner) {
 }
 
 void GameEngine::DrawHand(int seat) {
-  ArrangeHand(state_.HandOf(seat), state_.Trump);
+  arranged_[seat].Arrange(state_.HandOf(seat), state_.Trump);
+  port_.DrawHand(seat);
+}
+
+void GameEngine::DrawHandWithout(int seat, int slot) {
+  arranged_[seat].RemoveAndArrange(state_.HandOf(seat), slot, state_.Trump);
+  port_.DrawHand(seat);
+}
+
+void GameEngine::DrawHandAfterPut(int seat, int slot) {
+  arranged_[seat].ArrangeAfterPut(state_.HandOf(seat), slot, state_.Trump);
   port_.DrawHand(seat);
 }
 

@@ -1,5 +1,7 @@
 #include "hand.h"
 
+#include <cstring>
+
 namespace vortel {
 
 void Hand::Clear() {
@@ -28,7 +30,7 @@ struct SortBases {
 };
 inline constexpr SortBases kSortBases{};
 
-constexpr int SortRow(char trump) {
+int SortRow(char trump) {
   switch (trump) {
     case suit::kSpades: return 0;
     case suit::kClubs: return 1;
@@ -36,6 +38,15 @@ constexpr int SortRow(char trump) {
     case suit::kHearts: return 3;
     default: return 4;
   }
+}
+
+// The sort key of a slot: 16 × suit place + strength, or kNoKey for a slot
+// that arranging drops (no suit, or strength outside 1..9).
+inline constexpr int kNoKey = -1;
+int SortKey(const uint8_t* base, CardCode c, uint8_t s) {
+  const uint8_t b = base[static_cast<uint8_t>(c.suit)];
+  if (b == kNoSuit || static_cast<uint8_t>(s - 1) > 8) return kNoKey;
+  return b + s;
 }
 
 }  // namespace
@@ -48,10 +59,9 @@ void ArrangeHand(Hand& hand, char trump) {
   uint8_t key[kArrangeSlots], from[kArrangeSlots];
   int n = 0;
   for (int slot = 1; slot <= kArrangeSlots; ++slot) {
-    const uint8_t s = hand.strength[slot];
-    const uint8_t b = base[static_cast<uint8_t>(hand.cards[slot].suit)];
-    if (b == kNoSuit || static_cast<uint8_t>(s - 1) > 8) continue;  // strength outside 1..9
-    const uint8_t k = static_cast<uint8_t>(b + s);
+    const int sortKey = SortKey(base, hand.cards[slot], hand.strength[slot]);
+    if (sortKey == kNoKey) continue;
+    const auto k = static_cast<uint8_t>(sortKey);
     int j = n++;
     while (j > 0 && key[j - 1] > k) {
       key[j] = key[j - 1];
@@ -83,6 +93,76 @@ void ArrangeHand(Hand& hand, char trump) {
     hand.mark[slot] = kEmptyMark;
   }
   hand.count = static_cast<uint8_t>(n);
+}
+
+void ArrangedHandMemo::Remember(const Hand& hand, char trump) {
+  std::memcpy(cards_ + 1, &hand.cards[1], sizeof(CardCode) * kArrangeSlots);
+  std::memcpy(strength_ + 1, &hand.strength[1], kArrangeSlots);
+  std::memcpy(mark_ + 1, &hand.mark[1], kArrangeSlots);
+  count_ = hand.count;
+  trump_ = trump;
+  valid_ = true;
+}
+
+bool ArrangedHandMemo::Matches(const Hand& hand, char trump) const {
+  // Arranging reads only slots 1..12 and the trump suit.
+  return valid_ && trump == trump_ && std::memcmp(cards_ + 1, &hand.cards[1], sizeof(CardCode) * kArrangeSlots) == 0 &&
+         std::memcmp(strength_ + 1, &hand.strength[1], kArrangeSlots) == 0 &&
+         std::memcmp(mark_ + 1, &hand.mark[1], kArrangeSlots) == 0;
+}
+
+void ArrangedHandMemo::Arrange(Hand& hand, char trump) {
+  ArrangeHand(hand, trump);
+  Remember(hand, trump);
+}
+
+void ArrangedHandMemo::RemoveAndArrange(Hand& hand, int slot, char trump) {
+  if (slot < 1 || slot > kArrangeSlots || !Matches(hand, trump)) {
+    hand.ClearSlot(slot);
+    Arrange(hand, trump);
+    return;
+  }
+  // Cards in order in slots 1..count_, empty slots above: the arrangement
+  // without the slot's card is the later cards moved down by one. A slot
+  // above count_ is empty already and changes nothing.
+  if (slot <= count_) {
+    for (int i = slot; i < count_; ++i) hand.Put(i, hand.cards[i + 1], hand.strength[i + 1], hand.mark[i + 1]);
+    hand.ClearSlot(count_);
+  }
+  hand.count = static_cast<uint8_t>(slot <= count_ ? count_ - 1 : count_);
+  Remember(hand, trump);
+}
+
+void ArrangedHandMemo::ArrangeAfterPut(Hand& hand, int slot, char trump) {
+  if (slot <= count_ || slot > kArrangeSlots || !valid_ || trump != trump_) {
+    Arrange(hand, trump);
+    return;
+  }
+  // The memo's slot was empty; with the new card in it, a match means
+  // nothing else changed since the last arrangement.
+  const CardCode card = hand.cards[slot];
+  const uint8_t strength = hand.strength[slot], mark = hand.mark[slot];
+  cards_[slot] = card;
+  strength_[slot] = strength;
+  mark_[slot] = mark;
+  if (!Matches(hand, trump)) {
+    Arrange(hand, trump);
+    return;
+  }
+  hand.ClearSlot(slot);
+  const uint8_t* base = kSortBases.row[SortRow(trump)];
+  const int key = SortKey(base, card, strength);
+  int n = count_;
+  if (key != kNoKey) {
+    // It lies above every card held, so among equal keys it goes last.
+    int at = n;
+    while (at > 0 && SortKey(base, hand.cards[at], hand.strength[at]) > key) --at;
+    for (int i = n; i > at; --i) hand.Put(i + 1, hand.cards[i], hand.strength[i], hand.mark[i]);
+    hand.Put(at + 1, card, strength, mark);
+    ++n;
+  }
+  hand.count = static_cast<uint8_t>(n);
+  Remember(hand, trump);
 }
 
 }  // namespace vortel
