@@ -8,18 +8,38 @@ namespace {
 
 constexpr char kPlainOrder[4] = {suit::kHearts, suit::kDiamonds, suit::kClubs, suit::kSpades};
 
+// The lead of the first rule that applies, for every set of held and
+// played honours (0 where none applies): the rules in their order, read
+// once into a look-up.
+struct HonourLeads {
+  uint8_t lead[32][32];
+};
+
+const HonourLeads& LeadByHonours() {
+  static const HonourLeads table = [] {
+    HonourLeads t{};
+    for (int held = 0; held < 32; ++held)
+      for (int played = 0; played < 32; ++played)
+        for (const HonourRule& rule : HonourRules())
+          if ((held & rule.held) == rule.held && (played & rule.played) == rule.played) {
+            t.lead[held][played] = rule.lead;
+            break;
+          }
+    return t;
+  }();
+  return table;
+}
+
 int HonourLead(const SeatView& v) {
+  constexpr Honour kHonours[5] = {kT10, kTQ, kTK, kTA, kTJ};
   uint8_t held = 0, played = 0;
-  for (Honour honour : {kT10, kTQ, kTK, kTA, kTJ}) {
-    const CardCode c{HonourRank(honour), v.trump};
-    if (v.Held(c)) held |= honour;
-    if (v.Played(c)) played |= honour;
-  }
+  for (Honour honour : kHonours)
+    if (v.Held({HonourRank(honour), v.trump})) held |= honour;
   if (held == 0) return 0;
-  for (const HonourRule& rule : HonourRules())
-    if ((held & rule.held) == rule.held && (played & rule.played) == rule.played)
-      return v.CardSlot(CardCode{HonourRank(rule.lead), v.trump});
-  return 0;
+  for (Honour honour : kHonours)
+    if (v.Played({HonourRank(honour), v.trump})) played |= honour;
+  const uint8_t lead = LeadByHonours().lead[held][played];
+  return lead ? v.CardSlot({HonourRank(static_cast<Honour>(lead)), v.trump}) : 0;
 }
 
 bool AllPlayed(const SeatView& v, const char* ranks, char suit) {
