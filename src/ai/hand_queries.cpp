@@ -14,8 +14,9 @@ SeatView::SeatView(const GameState& s, int seat) : state(s), hand(s.HandOf(seat)
     SuitStats& st = suits_[(n - 1) & 3];  // the suit index of card number n
     const uint8_t strength = hand.strength[slot];
     st.count++;
-    if (strength > st.top) st.top = strength;
-    if (st.bottom == 0 || strength < st.bottom) st.bottom = strength;
+    // Selections, not branches: where a suit's run starts is random.
+    st.top = strength > st.top ? strength : st.top;
+    st.bottom = st.bottom == 0 || strength < st.bottom ? strength : st.bottom;
   }
 }
 
