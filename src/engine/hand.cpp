@@ -1,11 +1,15 @@
 #include "hand.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace vortel {
 
 void Hand::Clear() {
-  cards.fill(kEmptyCard);
+  // Both bytes of the empty code are '#': one memset instead of 64 pair stores.
+  static_assert(sizeof(CardCode) == 2 && std::is_trivially_copyable_v<CardCode>);
+  static_assert(kEmptyCard.rank == '#' && kEmptyCard.suit == '#');
+  std::memset(static_cast<void*>(cards.data()), '#', sizeof cards);
   strength.fill(kEmptyStrength);
   mark.fill(kEmptyMark);
   count = 0;
