@@ -24,7 +24,10 @@ uint64_t SeatView::PlayedMask() const {
   if (!playedRead_) {
     // Entries past the end of the list hold the empty marker; codes that
     // are not cards add no bit.
-    for (int i = 1; i < state.PlayedNext && i <= kPackSize; ++i) played_ |= CardBit(state.Played[i]);
+    const int last = state.PlayedNext - 1 < kPackSize ? state.PlayedNext - 1 : kPackSize;
+    uint64_t played = 0;
+    for (int i = 1; i <= last; ++i) played |= CardBit(state.Played[i]);
+    played_ = played;
     playedRead_ = true;
   }
   return played_;
