@@ -5,11 +5,14 @@
 namespace vortel::ai {
 
 SeatView::SeatView(const GameState& s, int seat) : state(s), hand(s.HandOf(seat)), trump(s.Trump) {
+  // The mask is gathered in a local: byte stores into slotOf_ could alias a
+  // member and force it back to memory on every card.
+  uint64_t held = 0;
   for (int slot = 1; slot <= kRuleSlots; ++slot) {
     const CardCode c = hand.cards[slot];
     const int n = CardNumber(c);
     if (n == 0) continue;
-    held_ |= uint64_t{1} << n;
+    held |= uint64_t{1} << n;
     slotOf_[n] = static_cast<uint8_t>(slot);  // later slots win: the highest slot
     SuitStats& st = suits_[(n - 1) & 3];  // the suit index of card number n
     const uint8_t strength = hand.strength[slot];
@@ -18,6 +21,7 @@ SeatView::SeatView(const GameState& s, int seat) : state(s), hand(s.HandOf(seat)
     st.top = strength > st.top ? strength : st.top;
     st.bottom = st.bottom == 0 || strength < st.bottom ? strength : st.bottom;
   }
+  held_ = held;
 }
 
 uint64_t SeatView::PlayedMask() const {
