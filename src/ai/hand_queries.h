@@ -40,7 +40,8 @@ class SeatView {
   struct SuitStats {
     uint8_t count = 0, top = 0, bottom = 0;
   };
-  static uint64_t Bit(CardCode c) { return uint64_t{1} << CardNumber(c); }
+  // 0 for a code that is not a card: such a code is never held nor played.
+  static uint64_t Bit(CardCode c) { return CardBit(c); }
   const SuitStats& Stats(char suit) const {
     const int i = SuitIndex(suit);
     return suits_[i < 0 ? 4 : i];

@@ -2,17 +2,6 @@
 
 namespace vortel::ai {
 
-char HonourRank(Honour h) {
-  switch (h) {
-    case kT10: return rank::kTen;
-    case kTQ: return rank::kQueen;
-    case kTK: return rank::kKing;
-    case kTA: return rank::kAce;
-    case kTJ: return rank::kJack;
-  }
-  return 0;
-}
-
 namespace {
 
 constexpr HonourRule kHonourRules[] = {

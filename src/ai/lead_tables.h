@@ -12,7 +12,16 @@ namespace vortel::ai {
 
 // Trump honours as bits.
 enum Honour : uint8_t { kT10 = 1, kTQ = 2, kTK = 4, kTA = 8, kTJ = 16 };
-char HonourRank(Honour h);
+constexpr char HonourRank(Honour h) {
+  switch (h) {
+    case kT10: return rank::kTen;
+    case kTQ: return rank::kQueen;
+    case kTK: return rank::kKing;
+    case kTA: return rank::kAce;
+    case kTJ: return rank::kJack;
+  }
+  return 0;
+}
 
 struct HonourRule {
   uint8_t held;    // honours that must be held (others may be held too)

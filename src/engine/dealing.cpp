@@ -5,20 +5,32 @@ namespace vortel {
 GameEngine::GameEngine(TablePort& port, NetPort& net, Random& random)
     : port_(port), net_(net), random_(random) {}
 
-void GameEngine::Shuffle() {
-  // Draw again until the number is new: keeps the pack order uniform.
+namespace {
+
+// Draw again until the number is new: keeps the pack order uniform.
+template <class Generator>
+void DrawPack(Generator& random, GameState& s) {
   bool drawn[kPackSize + 1] = {};
   for (int pos = 1; pos <= kPackSize; ++pos) {
     int n;
     do {
-      n = random_.Uniform(1, kPackSize);
+      n = random.Uniform(1, kPackSize);
     } while (drawn[n]);
     drawn[n] = true;
     const CardCode c = CardFromNumber(n);
-    state_.Deck[pos] = c;
-    state_.DeckStrength[pos] = PlainStrength(c.rank);
-    state_.DeckMark[pos] = 0;
+    s.Deck[pos] = c;
+    s.DeckStrength[pos] = PlainStrength(c.rank);
+    s.DeckMark[pos] = 0;
   }
+}
+
+}  // namespace
+
+void GameEngine::Shuffle() {
+  // The seeded generator's draws inline; any other source is called through
+  // the interface. The draws and their order are the same either way.
+  if (auto* seeded = dynamic_cast<SeededRandom*>(&random_)) DrawPack(*seeded, state_);
+  else DrawPack(random_, state_);
 }
 
 void GameEngine::EmptyHandsAndPlayed() {
@@ -160,12 +172,12 @@ void GameEngine::SecondDealing(int winner) {
         // The trump card lies face up under the stock and flies face up.
         port_.FlyCardFromStock(seat, pos == kPackSize ? s.Deck[pos] : kBackCard);
         port_.DrawDeck(s.StockNext);
-        DrawHand(seat);
+        DrawHandAfterPut(seat, r);
       }
     }
     if (!flying) {
       port_.DrawDeck(s.StockNext);
-      for (int seat = 1; seat <= kSeats; ++seat) DrawHand(seat);
+      for (int seat = 1; seat <= kSeats; ++seat) DrawHandAfterPut(seat, r);
     }
   }
   if (s.StockNext > kPackSize && !s.StockEmptyAnnounced) {
@@ -175,7 +187,17 @@ void GameEngine::SecondDealing(int winner) {
 }
 
 void GameEngine::DrawHand(int seat) {
-  ArrangeHand(state_.HandOf(seat), state_.Trump);
+  arranged_[seat].Arrange(state_.HandOf(seat), state_.Trump);
+  port_.DrawHand(seat);
+}
+
+void GameEngine::DrawHandWithout(int seat, int slot) {
+  arranged_[seat].RemoveAndArrange(state_.HandOf(seat), slot, state_.Trump);
+  port_.DrawHand(seat);
+}
+
+void GameEngine::DrawHandAfterPut(int seat, int slot) {
+  arranged_[seat].ArrangeAfterPut(state_.HandOf(seat), slot, state_.Trump);
   port_.DrawHand(seat);
 }
 

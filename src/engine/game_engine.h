@@ -3,6 +3,7 @@
 // The window, the tests, the simulator and the bots all drive this class;
 // what it shows or sends goes out through TablePort and NetPort.
 
+#include <array>
 #include <string>
 
 #include "game_state.h"
@@ -62,6 +63,10 @@ class GameEngine {
   void EmptyHandsAndPlayed();
   void DealBlocks();
   void DrawAllScoreBoards(BoardMode mode, int pointerSeat);
+  // DrawHand after emptying one slot of the hand, or after putting a card
+  // into one: the same arrangement, found more cheaply.
+  void DrawHandWithout(int seat, int slot);
+  void DrawHandAfterPut(int seat, int slot);
   bool MayStartNextDeal() const;
 
   GameState state_;
@@ -71,6 +76,7 @@ class GameEngine {
   int cardsPerHandOption_ = 6;
   PlayerInfo player_;
   ButtonState button7_, button8_;
+  std::array<ArrangedHandMemo, kSeats + 1> arranged_;  // by seat
 };
 
 }  // namespace vortel

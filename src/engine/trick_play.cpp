@@ -44,14 +44,12 @@ void GameEngine::PlayCard(int seat, int slot, bool fromLocal) {
   h.count--;
 
   if (port_.FlyingCards()) {
-    h.ClearSlot(slot);
-    DrawHand(seat);
+    DrawHandWithout(seat, slot);
     port_.FlyCardToTable(seat, slot, countBefore, card);
     port_.DrawTableCard(seat, card);
   } else {
     port_.DrawTableCard(seat, card);
-    h.ClearSlot(slot);
-    DrawHand(seat);
+    DrawHandWithout(seat, slot);
   }
 
   Sound sound = Sound::WHodsDo;

@@ -42,6 +42,26 @@ TEST(Cards, NumbersFollowRankThenSuit) {
   EXPECT_EQ(CardFromNumber(37), kEmptyCard);
 }
 
+TEST(Cards, BitsAndNumbersAgreeForEveryTwoByteCode) {
+  // The look-up tables behind CardNumber and CardBit, over every code that
+  // can reach them, including the empty marker, the back and stray bytes.
+  int cards = 0;
+  for (int r = 0; r < 256; ++r)
+    for (int s = 0; s < 256; ++s) {
+      const CardCode c{static_cast<char>(r), static_cast<char>(s)};
+      const int n = CardNumber(c);
+      ASSERT_EQ(n != 0, IsRealCard(c)) << r << " " << s;
+      ASSERT_EQ(CardBit(c), n ? uint64_t{1} << n : 0) << r << " " << s;
+      ASSERT_EQ((CardBit(c) & SuitBits(c.suit)) != 0, n != 0);
+      if (n) {
+        ++cards;
+        ASSERT_EQ(CardFromNumber(n), c);
+      }
+    }
+  EXPECT_EQ(cards, 36);
+  EXPECT_EQ(SuitBits(suit::kNone), 0u);
+}
+
 TEST(Cards, TrumpOrderPutsJackOnTopAndTenBelowQueen) {
   // Low to high in each suit, by strength.
   const char* plain[] = {"6h", "7h", "8h", "9h", "10h", "Jh", "Qh", "Kh", "Ah"};
@@ -51,6 +71,7 @@ TEST(Cards, TrumpOrderPutsJackOnTopAndTenBelowQueen) {
     EXPECT_EQ(StrengthOf(Card(trump[i]), suit::kHearts), i + 1) << trump[i];
   }
   EXPECT_EQ(PlainStrength('#'), kEmptyStrength);
+  EXPECT_EQ(TrumpStrength('#'), kEmptyStrength);
 }
 
 TEST(Cards, OnlyTrumpHonoursScore) {

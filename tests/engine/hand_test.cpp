@@ -112,3 +112,55 @@ TEST(ArrangeHand, EmptySlotsNeverCountAsASuit) {
   EXPECT_EQ(h.count, 0);
   EXPECT_EQ(h.cards[1].suit, suit::kNone);
 }
+
+// The memo must give ArrangeHand's result whatever happened to the hand
+// since it was last arranged: a card left or arrived, the hand was changed
+// behind its back, the trump suit changed, or the slot is out of range.
+TEST(ArrangedHandMemo, GivesTheArrangementAfterAnyChange) {
+  SeededRandom random(7);
+  const char trumps[] = {suit::kHearts, suit::kDiamonds, suit::kClubs, suit::kSpades};
+  enum Step { kRemove, kPut, kRemoveAfterEdit, kPutAfterEdit, kOtherTrump, kCount };
+  for (int round = 0; round < 4000; ++round) {
+    const char trump = trumps[round % 4];
+    Hand h;
+    bool used[37] = {};
+    auto freshCard = [&] {
+      int n;
+      do n = random.Uniform(1, 36); while (used[n]);
+      used[n] = true;
+      return CardFromNumber(n);
+    };
+    for (int slot = 1, cards = random.Uniform(0, 10); slot <= cards; ++slot) {
+      const CardCode c = freshCard();
+      h.Put(slot, c, StrengthOf(c, trump), 0);
+    }
+    ArrangedHandMemo memo;
+    memo.Arrange(h, trump);
+    for (int move = 0; move < 6; ++move) {
+      const auto step = static_cast<Step>(random.Uniform(0, kCount - 1));
+      const int slot = random.Uniform(0, 13);
+      char now = trump;
+      if (step == kOtherTrump) now = trumps[random.Uniform(0, 3)];
+      if (step == kRemoveAfterEdit || step == kPutAfterEdit) {
+        const int other = random.Uniform(1, 12);
+        const CardCode c = freshCard();
+        h.Put(other, c, StrengthOf(c, trump), 1);
+      }
+      Hand expected = h;
+      if (step == kPut || step == kPutAfterEdit) {
+        if (slot < 1 || slot > 12) continue;
+        const CardCode c = freshCard();
+        h.Put(slot, c, StrengthOf(c, now), static_cast<uint8_t>(move));
+        expected = h;
+        ArrangeHand(expected, now);
+        memo.ArrangeAfterPut(h, slot, now);
+      } else {
+        if (slot < 1) continue;
+        expected.ClearSlot(slot);
+        ArrangeHand(expected, now);
+        memo.RemoveAndArrange(h, slot, now);
+      }
+      ASSERT_EQ(h, expected) << "round " << round << " move " << move << " step " << step << " slot " << slot;
+    }
+  }
+}
