@@ -8,7 +8,7 @@
 #include "calendar_pack_names.h"
 #include "interface_pictures.h"
 #include "paint_kit.h"
-#include "suit_shapes.h"
+#include "shapes.h"
 
 namespace artgen {
 

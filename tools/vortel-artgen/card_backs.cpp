@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "paint_kit.h"
-#include "suit_shapes.h"
+#include "shapes.h"
 
 namespace artgen {
 

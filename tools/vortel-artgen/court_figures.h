@@ -8,7 +8,7 @@
 #include <QRectF>
 #include <array>
 
-#include "suit_shapes.h"
+#include "shapes.h"
 
 namespace artgen {
 

@@ -14,7 +14,7 @@
 #include "interface_pictures.h"
 #include "paint_kit.h"
 #include "picture_words.h"
-#include "suit_shapes.h"
+#include "shapes.h"
 
 namespace artgen {
 

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "court_figures.h"
-#include "suit_shapes.h"
+#include "shapes.h"
 
 namespace artgen {
 

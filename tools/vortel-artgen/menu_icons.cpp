@@ -7,7 +7,7 @@
 
 #include "interface_pictures.h"
 #include "paint_kit.h"
-#include "suit_shapes.h"
+#include "shapes.h"
 
 namespace artgen {
 
