@@ -31,6 +31,8 @@ void LanSession::Reset() {
   clientCount_ = -1;
   waitingForFirstDeal_ = false;
   joinSent_ = false;
+  tableStarted_ = false;
+  pendingDeal_.reset();
   names_.fill("");
   connectionOf_.fill(-1);
   readers_.clear();
@@ -122,16 +124,25 @@ void LanSession::OnJoinReply(const JoinReply& m) {
   SetName(LocalSeat(3, networkNumber_), m.serverName);
   SetName(LocalSeat(1, networkNumber_), m.seat1Name);
   SetName(LocalSeat(2, networkNumber_), m.seat2Name);
-  events_.JoinedTable();
-  if (!engine_) return;
-  // The table is laid out empty until the host deals.
   waitingForFirstDeal_ = true;
+  events_.JoinedTable();
+}
+
+void LanSession::StartGuestTable() {
+  if (host_ || phase_ != LanPhase::kJoined || tableStarted_ || !engine_) return;
+  tableStarted_ = true;
+  // The table is laid out empty until the host deals.
   engine_->NewDeal(false);
   waitingForFirstDeal_ = false;
   // The first real deal counts as the game's first.
   engine_->State().DealNumber = 0;
   for (int seat = 1; seat <= 3; ++seat) engine_->State().SeatNames[seat] = TrimmedUtf8(names_[seat]);
   events_.WaitingForDeal(LocalSeat(3, networkNumber_));
+  if (pendingDeal_) {
+    const DealMessage deal = *pendingDeal_;
+    pendingDeal_.reset();
+    OnDeal(deal);
+  }
 }
 
 void LanSession::OnThirdPlayer(const ThirdPlayerNotice& m) {
@@ -165,6 +176,10 @@ void LanSession::SendDeal() {
 
 void LanSession::OnDeal(const DealMessage& m) {
   if (host_ || phase_ != LanPhase::kJoined || !engine_) return;
+  if (!tableStarted_) {
+    pendingDeal_ = m;
+    return;
+  }
   GameState& s = engine_->State();
   for (int pos = 1; pos <= kPackSize; ++pos) {
     s.Deck[pos] = m.pack[pos - 1];

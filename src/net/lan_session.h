@@ -9,6 +9,7 @@
 // instances together in memory.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,8 @@ class LanEvents {
   virtual ~LanEvents() = default;
   // Host: a guest joined; `guests` is now 1 or 2.
   virtual void GuestJoined(int /*guests*/) {}
-  // Guest: the host took it in. The set-up and waiting windows close; the
-  // table is laid out empty right after this returns.
+  // Guest: the host took it in. The set-up and waiting windows close and
+  // the window starts the table with StartGuestTable.
   virtual void JoinedTable() {}
   // Guest: the table waits for the first deal; `hostSeat` is the local seat
   // of the host's player, where "Expectation of the server..." is shown.
@@ -78,6 +79,11 @@ class LanSession final : public NetPort {
   void Received(int connection, std::string_view bytes);
   void ConnectionClosed(int connection);
   void ConnectionFailed();
+
+  // Guest, once joined: the table laid out empty, waiting for the host's
+  // first deal (which is played at once if it came first).
+  void StartGuestTable();
+  bool GuestTableStarted() const { return tableStarted_; }
 
   // Sends a chat line (at most 15 bytes) and shows it here too.
   void SendChat(std::string_view cp1251Text);
@@ -131,6 +137,8 @@ class LanSession final : public NetPort {
   int clientCount_ = -1;
   bool waitingForFirstDeal_ = false;
   bool joinSent_ = false;
+  bool tableStarted_ = false;
+  std::optional<DealMessage> pendingDeal_;
   std::string ownName_;
   std::array<std::string, 4> names_;           // by local seat, 1..3
   std::array<int, 4> connectionOf_{-1, -1, -1, -1};  // host: by network number 2, 3

@@ -256,6 +256,29 @@ TEST(LanSession, APlayerLeavingInterruptsTheGameEverywhere) {
   }
 }
 
+TEST(LanSession, ADealThatComesWithTheJoinReplyWaitsForTheTable) {
+  LanTable t(31);
+  t.host().session.StartHost("Anna");
+  Instance& boris = t.Connect("Boris");
+  // The host's reply and its first deal reach Boris in one read, before
+  // his windows have closed.
+  Packet request = t.wire.queue.front();
+  t.wire.queue.pop_front();
+  t.host().session.Received(request.connection, request.bytes);
+  t.host().engine.SetPlayer({"Anna", 0, 0});
+  t.host().engine.NewDeal(false);
+  std::string read;
+  for (const Packet& p : t.wire.queue) read += p.bytes;
+  t.wire.queue.clear();
+  boris.session.Received(0, read);
+  EXPECT_EQ(boris.session.Phase(), LanPhase::kJoined);
+  EXPECT_FALSE(boris.s.GameActive) << "no table yet";
+  boris.session.StartGuestTable();
+  EXPECT_TRUE(boris.s.GameActive);
+  ExpectInStep(t, "the deal played on the new table");
+  EXPECT_EQ(boris.s.DealNumber, 1);
+}
+
 TEST(LanSession, AGuestWithNoHostToJoinIsToldSo) {
   LanTable t;
   Instance& boris = t.Connect("Boris");

@@ -62,6 +62,7 @@ TEST(LanSockets, AGuestJoinsOverTcpAndBothTablesPlayTheSameGame) {
   guest.sockets.ConnectTo("127.0.0.1", host.sockets.ListeningPort());
   ASSERT_TRUE(Until([&] { return guest.session.Phase() == LanPhase::kJoined; }));
   EXPECT_TRUE(host.events.Has("joined 1"));
+  guest.session.StartGuestTable();
 
   host.engine.SetCardsPerHand(6);
   host.engine.SetPlayer({"Anna", 0, 0});

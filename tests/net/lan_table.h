@@ -118,6 +118,10 @@ struct LanTable {
       } else {
         p.to->session.Received(p.connection, p.bytes);
       }
+      // The window starts a joined guest's table once its windows closed.
+      for (auto& i : at)
+        if (!i->session.Host() && i->session.Phase() == LanPhase::kJoined && !i->session.GuestTableStarted())
+          i->session.StartGuestTable();
     }
   }
 
