@@ -33,10 +33,12 @@ TForm1::TForm1(TablePictures& pictures, AudioPort& audio, Random& random, UserFo
       folders_(std::move(folders)),
       options_(OptionsFromSettings(settings_)),
       records_(folders_.program, recordsUi_, *this, online_, dateFormat_),
-      engine_(*this, net_, random),
+      engine_(*this, lan_, random),
       controller_(engine_, computer_),
       opening_(pictures),
       menuPacks_(assets::PackLibrary::ForProgram(folders_)) {
+  lan_.Attach(engine_);
+  lanSockets_.SetSession(&lan_);
   standInDialogs_ = std::make_unique<SimplePlayerDialogs>(this, records_, words_, boxes_);
   dialogs_ = standInDialogs_.get();
 
@@ -58,6 +60,7 @@ TForm1::TForm1(TablePictures& pictures, AudioPort& audio, Random& random, UserFo
   waitBanner_ = new QLabel(surface_);
   waitBanner_->setAlignment(Qt::AlignCenter);
   waitBanner_->setStyleSheet("QLabel { background: #FFFFE1; color: #800000; border: 2px solid #FF0000; }");
+  BuildChat();
 
   connect(surface_, &TableSurface::HandMouseUp, this, [this](int slot, Qt::MouseButton b) {
     FromClick([&] { controller_.ImageCards3MouseUp(slot, b == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft); });
@@ -81,7 +84,7 @@ TForm1::TForm1(TablePictures& pictures, AudioPort& audio, Random& random, UserFo
   timer1_.setInterval(20);
 
   // Every control hidden until the opening picture is over.
-  for (QWidget* w : std::initializer_list<QWidget*>{button7_, button8_, waitBanner_}) w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{button7_, button8_, waitBanner_, chatEdit_, chatSend_}) w->hide();
   surface_->setCursor(ArrowCursor(options_.ownCursor));
   // The opening picture has the small window's client area at the top-left corner.
   move(0, 0);
@@ -219,6 +222,7 @@ void TForm1::PlaceTableButtons() {
   const QRect& t = l.table;
   waitBanner_->setGeometry(t.left(), t.top() + t.height() / 2 - l.scale.Scale(20), t.width(), l.scale.Scale(40));
   waitBanner_->setFont(RoleFont(table::FontKind::kDecor, FontSize(l.scale.Scale(18), table::FontKind::kDecor, options_), options_));
+  PlaceChat();
 }
 
 void TForm1::ApplyWindowSize(int mode) {

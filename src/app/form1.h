@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +23,8 @@
 #include "form_sound.h"
 #include "game_engine.h"
 #include "kov_cards_button.h"
+#include "lan_session.h"
+#include "lan_sockets.h"
 #include "main_menu_screen.h"
 #include "message_boxes.h"
 #include "opening_picture.h"
@@ -43,7 +46,7 @@
 
 namespace vortel::app {
 
-class TForm1 : public QWidget, public TablePort, private records::EndOfGameView {
+class TForm1 : public QWidget, public TablePort, private records::EndOfGameView, private net::LanEvents {
   Q_OBJECT
 
  public:
@@ -106,6 +109,16 @@ class TForm1 : public QWidget, public TablePort, private records::EndOfGameView 
   records::PlayerRecords& Records() { return records_; }
   const UserFolders& Folders() const { return folders_; }
   const table::TableOptions& Options() const { return options_; }
+
+  // The local-network game: the session is the engine's network port.
+  net::LanSession& Lan() { return lan_; }
+  net::LanSockets& LanSockets() { return lanSockets_; }
+  // Enter in the chat line or its send button.
+  void SendChatClick();
+  QLineEdit& ChatEdit() { return *chatEdit_; }
+  QPushButton& ChatSend() { return *chatSend_; }
+  // A key typed while the send button has the focus.
+  void ChatSendKey(const QString& text);
 
   // For tests and tools.
   GameEngine& Engine() { return engine_; }
@@ -180,6 +193,19 @@ class TForm1 : public QWidget, public TablePort, private records::EndOfGameView 
   void ShowEndGame(const records::EndGameContent& content) override;
   void ReturnToMenu() override;
 
+  // LanEvents: what the network session shows.
+  void GuestJoined(int guests) override;
+  void JoinedTable() override;
+  void WaitingForDeal(int hostSeat) override;
+  void SeatNamesChanged() override;
+  void ChatLine(int sender, const std::string& cp1251Text) override;
+  void GameInterrupted() override;
+  void NoAccessibleGames() override;
+  void ConnectionEnded() override;
+  void BuildChat();
+  void PlaceChat();
+  void ShowChatControls(bool on);
+
   void BuildMenuScreen();
   void MenuCommandClick(table::MenuCommand command);
   void MenuIconClick(table::MenuIcon icon);
@@ -219,7 +245,8 @@ class TForm1 : public QWidget, public TablePort, private records::EndOfGameView 
   std::unique_ptr<PlayerDialogs> standInDialogs_;
   PlayerDialogs* dialogs_ = nullptr;
 
-  NoNetwork net_;
+  net::LanSockets lanSockets_;
+  net::LanSession lan_{lanSockets_, *this};
   ai::ComputerPlayer computer_;
   GameEngine engine_;
   TurnController controller_;
@@ -234,6 +261,10 @@ class TForm1 : public QWidget, public TablePort, private records::EndOfGameView 
   table::MainMenuScreen* menuScreen_;
   table::TKovCardsButton *button7_, *button8_;
   QLabel* waitBanner_;
+  QLineEdit* chatEdit_;
+  QPushButton* chatSend_;
+  QString revealKeys_;  // typed while the send button has the focus
+  LanWaitWindow* lanWait_ = nullptr;  // while the waiting window is open
   QMenu* popupMenu1_;
   QAction *genCount_, *quit_, *changeName_, *mSpeed_, *help_, *about_, *mRadio_, *mChat_;
   QTimer timer1_;

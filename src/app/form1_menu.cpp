@@ -101,7 +101,17 @@ void TForm1::StartGame() {
   menuScreen_->HideMainMenu();
   menuShown_ = false;
   timer1_.stop();
-  engine_.NewDeal(false);
+  // A network game starts with an empty chat.
+  surface_->ClearChat();
+  chatEdit_->clear();
+  chatEdit_->setEnabled(lan_.Networked());
+  chatSend_->setEnabled(lan_.Networked());
+  revealKeys_.clear();
+  // A guest's table waits for the host's deal.
+  if (lan_.Mode() == TableMode::kLanGuest)
+    lan_.StartGuestTable();
+  else
+    engine_.NewDeal(false);
 }
 
 void TForm1::Button9Click() {
@@ -206,6 +216,8 @@ void TForm1::QuitClick() {
 
 void TForm1::LeaveTable() {
   engine_.State().GameActive = false;
+  lan_.Leave();
+  ShowChatControls(false);
   timer1_.stop();
   recorder_->RestoreBackground();
   ShowMainMenu();

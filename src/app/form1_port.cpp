@@ -21,6 +21,7 @@ void TForm1::PrepareTable() {
   PlaceTableButtons();
   StyleButtons();
   surface_->ShowTable(true);
+  ShowChatControls(lan_.Networked());
 }
 
 void TForm1::DrawHand(int seat) {

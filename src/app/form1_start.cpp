@@ -90,6 +90,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
       return true;
     }
   }
+  if (watched == chatSend_) {
+    if (e->type() == QEvent::KeyPress) ChatSendKey(static_cast<QKeyEvent*>(e)->text());
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) revealKeys_.clear();
+  }
   return QWidget::eventFilter(watched, e);
 }
 

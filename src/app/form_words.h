@@ -29,6 +29,12 @@ inline constexpr WordRow kWordMultiplayer{W1, 104};   // "Multiplayer"
 inline constexpr WordRow kWordUnavailable{W1, 149};   // "is temporarily unavailable!"
 inline constexpr WordRow kWordLogInToAccount{W2, 639};  // "Log in to your account!"
 
+// The local-network game at the table.
+inline constexpr WordRow kWordOneOfPlayer{W1, 112};        // "One of player"
+inline constexpr WordRow kWordHasInterrupted{W1, 101};     // "has interrupted game!"
+inline constexpr WordRow kWordPressOkForMenu{W1, 102};     // "Press OK for exit to the main menu..."
+inline constexpr WordRow kWordExpectationOfServer{W1, 103};  // "Expectation of the server..."
+
 // Players.
 inline constexpr WordRow kWordScore{W1, 19};             // "Score"
 inline constexpr WordRow kWordIncorrectName{W1, 67};     // "Incorrect name!"

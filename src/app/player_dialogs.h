@@ -5,6 +5,8 @@
 // The main window calls them at the moments the game needs them and does
 // the record keeping itself; a window only shows, asks and checks.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +19,20 @@ namespace vortel::app {
 struct PlayerEntry {
   std::string name;
   std::string password;
+};
+
+// The waiting window of a network game while the sockets do their work.
+class LanWaitWindow {
+ public:
+  virtual ~LanWaitWindow() = default;
+  // Host: a guest joined; 1 or 2 guests now.
+  virtual void GuestJoined(int guests) = 0;
+  // Guest: nobody answered at the address.
+  virtual void SetConnectionFailed(bool failed) = 0;
+  // Guest: the host took it in; the window closes and the game starts.
+  virtual void Joined() = 0;
+  // The window closes without a game.
+  virtual void Close() = 0;
 };
 
 class PlayerDialogs {

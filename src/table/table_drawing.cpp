@@ -49,6 +49,19 @@ void TableSurface::DrawHand(int seat, const Hand& hand, bool faces) {
   Show(a);
 }
 
+void TableSurface::DrawHandText(int seat, const QString& text) {
+  AreaBuffer& a = A(HandArea(seat));
+  Clear(a);
+  rows_[seat].clear();
+  QPainter p(&a.buffer);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setFont(CellFont(options_.Font(FontKind::kSerif).name, layout_.scale.Scale(18), true));
+  p.setPen(QColor(0xFF, 0xFF, 0x00));
+  p.drawText(QRect(QPoint(0, 0), a.rect.size()), Qt::AlignCenter | Qt::TextWordWrap, text);
+  p.end();
+  Show(a);
+}
+
 void TableSurface::DrawDeck(CardCode trumpCard, char trumpSuit, int next) {
   AreaBuffer& a = A(Area::kDeck);
   Clear(a);
@@ -217,6 +230,14 @@ void TableSurface::AddChatLine(int colour, const QString& text) {
   chat_.Add(colour, text, layout_.scale.Scale(85), [&](const QString& t) { return m.horizontalAdvance(t); });
   DrawChat();
   Show(A(Area::kChat));
+}
+
+void TableSurface::ClearChat() {
+  chat_.Clear();
+  if (chatShown_) {
+    DrawChat();
+    Show(A(Area::kChat));
+  }
 }
 
 void TableSurface::DrawChat() {

@@ -73,6 +73,8 @@ class TableSurface : public QWidget {
   // Repaint one area from the game's data.
   void DrawHand(int seat, const Hand& hand, bool faces);
   int HitTestHand(int seat, int x) const;
+  // A line in place of a seat's cards (a guest waiting for the first deal).
+  void DrawHandText(int seat, const QString& text);
   // x of card `slot` of a row of `count` cards in a seat's hand area.
   int HandCardX(int seat, int slot, int count) const;
   void DrawDeck(CardCode trumpCard, char trumpSuit, int next);
@@ -81,6 +83,7 @@ class TableSurface : public QWidget {
   void DrawScoreBoard(int seat, const BoardValues& v);
   void DrawNamePlate(int seat, const QString& name, char colour = 'y');
   void AddChatLine(int colour, const QString& text);
+  void ClearChat();
   void SetDealInfoHint(const QString& hint) { dealInfoHint_ = hint; }
   const QString& DealInfoHint() const { return dealInfoHint_; }
   const ChatLines& Chat() const { return chat_; }
