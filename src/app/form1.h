@@ -113,6 +113,9 @@ class TForm1 : public QWidget, public TablePort, private records::EndOfGameView,
   // The local-network game: the session is the engine's network port.
   net::LanSession& Lan() { return lan_; }
   net::LanSockets& LanSockets() { return lanSockets_; }
+  // The network panel's OK: opens the sockets the player chose and shows
+  // the waiting window. True once the game may start.
+  bool StartLan(const LanStart& start);
   // Enter in the chat line or its send button.
   void SendChatClick();
   QLineEdit& ChatEdit() { return *chatEdit_; }
@@ -202,6 +205,7 @@ class TForm1 : public QWidget, public TablePort, private records::EndOfGameView,
   void GameInterrupted() override;
   void NoAccessibleGames() override;
   void ConnectionEnded() override;
+  LanStarter LanStarterFor(bool networkGame);
   void BuildChat();
   void PlaceChat();
   void ShowChatControls(bool on);

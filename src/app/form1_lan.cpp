@@ -38,6 +38,30 @@ QIcon SendIcon(int size) {
 
 }  // namespace
 
+bool TForm1::StartLan(const LanStart& start) {
+  const std::string name = Utf8ToCp1251(start.name);
+  if (start.server) {
+    lan_.StartHost(name);
+    QString error;
+    if (!lanSockets_.Listen(start.port, &error)) {
+      lan_.Leave();
+      boxes_->Show(records::MessageKind::kError, QString::number(start.port) + ": " + error);
+      return false;
+    }
+  } else {
+    lan_.StartGuest(name);
+    lanSockets_.ConnectTo(QString::fromStdString(start.address), start.port);
+  }
+  const bool go = dialogs_->WaitForGame(
+      start.server, [this](LanWaitWindow* w) { lanWait_ = w; }, [this] { lan_.Leave(); });
+  lanWait_ = nullptr;
+  // The host starts with whoever joined; a guest only once it was taken in.
+  const bool ready = lan_.Host() ? lan_.ClientCount() >= 0 : lan_.Phase() == net::LanPhase::kJoined;
+  if (go && ready) return true;
+  lan_.Leave();
+  return false;
+}
+
 void TForm1::BuildChat() {
   chatEdit_ = new QLineEdit(surface_);
   chatEdit_->setMaxLength(net::kChatMaxLength);

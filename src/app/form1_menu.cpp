@@ -67,14 +67,18 @@ void TForm1::MemberClick(int slot) {
   const std::optional<std::string> line = records_.MemberLine(slot, net);
   if (!line) return;  // a free place does nothing
   PlaySound(Sound::WOpenFo, false);
-  if (net) {
-    // Games on the local network come with the network set-up.
-    boxes_->Show(records::MessageKind::kInformation, Words(words_, kWordMultiplayer) + " " + Words(words_, kWordUnavailable));
+  if (!dialogs_->MemberPassword(slot, net, LanStarterFor(net)) || !records_.SelectMember(slot, net) ||
+      (net && !lan_.Networked())) {
+    lan_.Leave();
     return;
   }
-  if (!dialogs_->MemberPassword(slot, net) || !records_.SelectMember(slot, net)) return;
   settings_.LastPlayerName = records_.Player().NameUtf8();
   StartGame();
+}
+
+LanStarter TForm1::LanStarterFor(bool networkGame) {
+  if (!networkGame) return {};
+  return [this](const LanStart& start) { return StartLan(start); };
 }
 
 void TForm1::Button6Click() {
@@ -82,13 +86,13 @@ void TForm1::Button6Click() {
   if (options_.saluteButtons) Salute();
   PlaySound(Sound::WOpenFo, false);
   const bool net = settings_.NetworkGame;
-  if (net) {
-    boxes_->Show(records::MessageKind::kInformation, Words(words_, kWordMultiplayer) + " " + Words(words_, kWordUnavailable));
+  const std::optional<PlayerEntry> entry = dialogs_->NewPlayer(
+      NewPlayerPrefill(settings_.LastPlayerName, words_.Text(kWordMrX.list, kWordMrX.row), net), net, LanStarterFor(net));
+  // In a network game the panel must have set the game up.
+  if (!entry || (net && !lan_.Networked())) {
+    lan_.Leave();
     return;
   }
-  const std::optional<PlayerEntry> entry =
-      dialogs_->NewPlayer(NewPlayerPrefill(settings_.LastPlayerName, words_.Text(kWordMrX.list, kWordMrX.row), net), net);
-  if (!entry) return;
   if (!entry->name.empty()) settings_.LastPlayerName = entry->name;
   records_.SelectNewPlayer(entry->name, entry->password);
   StartGame();

@@ -164,7 +164,14 @@ void TForm1::ShowGeneralScore(bool final) {
   dialogs_->GeneralScore(count, records_.Player().NameUtf8(), final);
 }
 
-void TForm1::DealShown() { recorder_->StartRecording(); }
+void TForm1::DealShown() {
+  // A guest's chat line opens with the first deal from the host.
+  if (lan_.Networked()) {
+    chatEdit_->setEnabled(true);
+    chatSend_->setEnabled(true);
+  }
+  recorder_->StartRecording();
+}
 
 void TForm1::DealFinished() {
   // The final position goes on screen, and so into the recording, before it is saved.

@@ -21,6 +21,18 @@ struct PlayerEntry {
   std::string password;
 };
 
+// A network game as the player set it up in the password window: the
+// player's name (UTF-8), server or client, the server's address and port.
+struct LanStart {
+  std::string name;
+  bool server = true;
+  std::string address;
+  uint16_t port = 0;
+};
+// Opens the sockets and shows the waiting window: true once the game may
+// start, false when the player cancelled (the password window stays open).
+using LanStarter = std::function<bool(const LanStart&)>;
+
 // The waiting window of a network game while the sockets do their work.
 class LanWaitWindow {
  public:
@@ -40,11 +52,13 @@ class PlayerDialogs {
   virtual ~PlayerDialogs() = default;
 
   // The password window for member place `slot` (1..5) of the club of the
-  // mode: true once the member's password was given.
-  virtual bool MemberPassword(int slot, bool networkGame) = 0;
+  // mode: true once the member's password was given. In a network game
+  // (`lan` set) the window's network panel sets the game up through `lan`.
+  virtual bool MemberPassword(int slot, bool networkGame, const LanStarter& lan) = 0;
   // The password window as a new player: name (prefilled), password and
   // its confirmation, checked. Nothing when the player backs out.
-  virtual std::optional<PlayerEntry> NewPlayer(const std::string& prefill, bool networkGame) = 0;
+  virtual std::optional<PlayerEntry> NewPlayer(const std::string& prefill, bool networkGame,
+                                               const LanStarter& lan) = 0;
   // The same window for "To change a name" during a game.
   virtual std::optional<PlayerEntry> ChangeName(const std::string& current, bool networkGame) = 0;
 
@@ -56,6 +70,12 @@ class PlayerDialogs {
   virtual void History() = 0;
   // The general score of `playerName` (UTF-8); `final` after the summing up.
   virtual void GeneralScore(const records::TCount& count, const std::string& playerName, bool final) = 0;
+
+  // The waiting window of a network game, shown modally; `opened` gets it
+  // while it is up, `cancelled` runs on its Cancel. True when the game may
+  // start.
+  virtual bool WaitForGame(bool server, const std::function<void(LanWaitWindow*)>& opened,
+                           const std::function<void()>& cancelled) = 0;
 };
 
 }  // namespace vortel::app

@@ -33,12 +33,12 @@ windows::WindowEnv RealPlayerDialogs::Env() const {
   return env;
 }
 
-bool RealPlayerDialogs::MemberPassword(int slot, bool networkGame) {
+bool RealPlayerDialogs::MemberPassword(int slot, bool networkGame, const LanStarter&) {
   return windows::ShowMemberPasswordWindow(Env(), form_.Records(), slot, networkGame,
                                            &form_.Settings().LastPlayerName);
 }
 
-std::optional<PlayerEntry> RealPlayerDialogs::NewPlayer(const std::string& prefill, bool) {
+std::optional<PlayerEntry> RealPlayerDialogs::NewPlayer(const std::string& prefill, bool, const LanStarter&) {
   // The window starts from the name it is given; only a name typed here
   // becomes the last player name.
   std::string last = prefill;
@@ -67,6 +67,10 @@ void RealPlayerDialogs::GeneralScore(const records::TCount& count, const std::st
   // would sound it a second time.
   if (!final) env.sound = nullptr;
   windows::ShowGeneralScore(env, count, playerName, final);
+}
+
+bool RealPlayerDialogs::WaitForGame(bool, const std::function<void(LanWaitWindow*)>&, const std::function<void()>&) {
+  return false;
 }
 
 }  // namespace vortel::app

@@ -25,13 +25,15 @@ class RealPlayerDialogs final : public PlayerDialogs {
   RealPlayerDialogs(TForm1& form, table::TablePictures* pictures, AudioPort& audio);
   ~RealPlayerDialogs() override;
 
-  bool MemberPassword(int slot, bool networkGame) override;
-  std::optional<PlayerEntry> NewPlayer(const std::string& prefill, bool networkGame) override;
+  bool MemberPassword(int slot, bool networkGame, const LanStarter& lan) override;
+  std::optional<PlayerEntry> NewPlayer(const std::string& prefill, bool networkGame, const LanStarter& lan) override;
   std::optional<PlayerEntry> ChangeName(const std::string& current, bool networkGame) override;
   void EndGame(const records::EndGameContent& content) override;
   void TopTen(bool networkGame) override;
   void History() override;
   void GeneralScore(const records::TCount& count, const std::string& playerName, bool final) override;
+  bool WaitForGame(bool server, const std::function<void(LanWaitWindow*)>& opened,
+                   const std::function<void()>& cancelled) override;
 
  private:
   windows::WindowEnv Env() const;

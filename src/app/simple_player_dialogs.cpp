@@ -58,7 +58,7 @@ std::string NewPlayerPrefill(const std::string& lastPlayerName, const std::strin
   return name.trimmed().left(20).toStdString();
 }
 
-bool SimplePlayerDialogs::MemberPassword(int slot, bool networkGame) {
+bool SimplePlayerDialogs::MemberPassword(int slot, bool networkGame, const LanStarter&) {
   const auto line = records_.MemberLine(slot, networkGame);
   if (!line) return false;
   const QString name = Trimmed1251(records::MemberName(*line));
@@ -117,7 +117,8 @@ std::optional<PlayerEntry> SimplePlayerDialogs::AskPlayer(const QString& title, 
   return PlayerEntry{nameEdit->text().trimmed().toStdString(), password->text().toStdString()};
 }
 
-std::optional<PlayerEntry> SimplePlayerDialogs::NewPlayer(const std::string& prefill, bool networkGame) {
+std::optional<PlayerEntry> SimplePlayerDialogs::NewPlayer(const std::string& prefill, bool networkGame,
+                                                          const LanStarter&) {
   return AskPlayer(Words(words_, kWordNewPlayer), prefill, networkGame);
 }
 
@@ -184,6 +185,11 @@ void SimplePlayerDialogs::GeneralScore(const records::TCount& c, const std::stri
   for (const auto& [row, value] : rows) lines << QString("%1 %2").arg(Words(words_, row), -40).arg(Qs(*value).trimmed(), 8);
   ShowText(parent_, Words(words_, kWordPlayer) + ":  " + Qs(playerName), Words(words_, kWordInformationAboutGame),
            lines.join("\n"), QSize(560, 300));
+}
+
+// The stand-ins have no network panel: no network game starts from them.
+bool SimplePlayerDialogs::WaitForGame(bool, const std::function<void(LanWaitWindow*)>&, const std::function<void()>&) {
+  return false;
 }
 
 }  // namespace vortel::app

@@ -19,13 +19,15 @@ class SimplePlayerDialogs final : public PlayerDialogs {
   SimplePlayerDialogs(QWidget* parent, records::PlayerRecords& records, const WordTable& words, MessageBoxes*& boxes)
       : parent_(parent), records_(records), words_(words), boxes_(boxes) {}
 
-  bool MemberPassword(int slot, bool networkGame) override;
-  std::optional<PlayerEntry> NewPlayer(const std::string& prefill, bool networkGame) override;
+  bool MemberPassword(int slot, bool networkGame, const LanStarter& lan) override;
+  std::optional<PlayerEntry> NewPlayer(const std::string& prefill, bool networkGame, const LanStarter& lan) override;
   std::optional<PlayerEntry> ChangeName(const std::string& current, bool networkGame) override;
   void EndGame(const records::EndGameContent& content) override;
   void TopTen(bool networkGame) override;
   void History() override;
   void GeneralScore(const records::TCount& count, const std::string& playerName, bool final) override;
+  bool WaitForGame(bool server, const std::function<void(LanWaitWindow*)>& opened,
+                   const std::function<void()>& cancelled) override;
 
  private:
   std::optional<PlayerEntry> AskPlayer(const QString& title, const std::string& name, bool networkGame);

@@ -79,12 +79,16 @@ class RecordingBoxes final : public MessageBoxes {
 // Player windows that answer as a test tells them.
 class ScriptedDialogs final : public PlayerDialogs {
  public:
-  bool MemberPassword(int slot, bool) override {
+  bool MemberPassword(int slot, bool, const LanStarter& lan) override {
     passwordAsked.push_back(slot);
+    if (passwordRight && lan && lanStart) return lan(*lanStart);
     return passwordRight;
   }
-  std::optional<PlayerEntry> NewPlayer(const std::string& prefill, bool) override {
+  std::optional<PlayerEntry> NewPlayer(const std::string& prefill, bool, const LanStarter& lan) override {
     prefills.push_back(prefill);
+    // The network panel's OK: the window stays open (here: nothing) when
+    // the player cancels the waiting window.
+    if (newPlayer && lan && lanStart && !lan(*lanStart)) return std::nullopt;
     return newPlayer;
   }
   std::optional<PlayerEntry> ChangeName(const std::string&, bool) override { return changedName; }
@@ -95,6 +99,21 @@ class ScriptedDialogs final : public PlayerDialogs {
     scores.push_back(c);
     finals += final;
   }
+
+  // The waiting window: `waiting` runs while it is up and answers whether
+  // the game starts; without it the window is cancelled at once.
+  bool WaitForGame(bool server, const std::function<void(LanWaitWindow*)>& opened,
+                   const std::function<void()>& cancelled) override {
+    waitsFor.push_back(server);
+    if (!waiting) {
+      cancelled();
+      return false;
+    }
+    return waiting(opened, cancelled);
+  }
+  std::optional<LanStart> lanStart;  // what the network panel gives
+  std::function<bool(const std::function<void(LanWaitWindow*)>&, const std::function<void()>&)> waiting;
+  std::vector<bool> waitsFor;
 
   std::vector<int> passwordAsked;
   bool passwordRight = true;
