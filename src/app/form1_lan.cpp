@@ -106,7 +106,8 @@ void TForm1::ChatSendKey(const QString& text) {
 }
 
 void TForm1::ChatLine(int sender, const std::string& cp1251Text) {
-  sound_.Play(QStringLiteral("WToMenK"), false);
+  // A line from another player rings; one's own is only shown.
+  if (sender != lan_.NetworkNumber()) sound_.Play(QStringLiteral("WToMenK"), false);
   // The display drops the first character: the marker the line came with.
   surface_->AddChatLine(sender, "s" + QString::fromStdString(Cp1251ToUtf8(cp1251Text)));
 }
@@ -120,6 +121,7 @@ void TForm1::JoinedTable() {
 }
 
 void TForm1::WaitingForDeal(int hostSeat) {
+  for (int seat = 1; seat <= kSeats; ++seat) DrawNamePlate(seat);
   surface_->DrawHandText(hostSeat, Words(words_, kWordExpectationOfServer));
   chatEdit_->setEnabled(false);
   chatSend_->setEnabled(false);
