@@ -71,6 +71,10 @@ TEST(WindowLooks, PlayerWindowsWearTheChosenLook) {
     count.show();
     EXPECT_EQ(table::DialogLookOf(&count)->id(), DialogId::GeneralScore);
     ExpectControlsBelowTheTitle(count, "general score");
+
+    TFormPassword network(env, PasswordRole::kNewPlayer, "Anna", {}, LanSetup{[](const net::LanChoice&) { return true; }});
+    network.show();
+    ExpectControlsBelowTheTitle(network, "network set-up");
   }
   EXPECT_TRUE(sink.errors.empty()) << "the graphics pack is there";
 
