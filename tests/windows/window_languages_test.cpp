@@ -28,6 +28,7 @@
 #include "password_window.h"
 #include "records_windows.h"
 #include "top_ten_window.h"
+#include "wait_window.h"
 #include "window_kit.h"
 #include "windows_fixture.h"
 
@@ -128,6 +129,12 @@ TEST_P(WindowLanguages, TextsHaveGlyphsAndFit) {
     w.EditConfirm().setText("a");
     w.ButtonOkClick();
     Check(w, {}, "password-network", language);
+  }
+  for (WaitRole role : {WaitRole::kServer, WaitRole::kClient}) {
+    TFormWait w(env, role);
+    if (role == WaitRole::kServer) w.GuestJoined(2);
+    else w.Timer1Timer();
+    Check(w, {}, role == WaitRole::kServer ? "wait-server" : "wait-client", language);
   }
 
   // The records compose the end-of-game lines in the window's language.
