@@ -7,10 +7,13 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QGlyphRun>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextLayout>
 #include <span>
@@ -25,6 +28,7 @@
 #include "password_window.h"
 #include "records_windows.h"
 #include "top_ten_window.h"
+#include "wait_window.h"
 #include "window_kit.h"
 #include "windows_fixture.h"
 
@@ -59,6 +63,12 @@ void CollectControls(QWidget& w, std::vector<Text>& out) {
     if (!label->text().isEmpty()) out.push_back({label->text(), label->font(), label->wordWrap() ? 0 : label->width()});
   for (auto* button : w.findChildren<table::TKovCardsButton*>())
     out.push_back({button->text(), button->font(), button->width() - 2 * table::TKovCardsButton::CapWidth(30)});
+  for (auto* radio : w.findChildren<QRadioButton*>()) {
+    const int mark = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) +
+                     radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
+    out.push_back({radio->text(), radio->font(), radio->width() - mark});
+  }
+  for (auto* group : w.findChildren<QGroupBox*>()) out.push_back({group->title(), group->font(), group->width() - 12});
   for (auto* edit : w.findChildren<QLineEdit*>())
     if (edit->echoMode() == QLineEdit::Normal) out.push_back({edit->text(), edit->font(), 0});
   for (auto* header : w.findChildren<DialogHeader*>())
@@ -106,6 +116,25 @@ TEST_P(WindowLanguages, TextsHaveGlyphsAndFit) {
   for (PasswordRole role : {PasswordRole::kMember, PasswordRole::kNewPlayer, PasswordRole::kChangeName}) {
     TFormPassword w(env, role, NewPlayerName(env, "Анна Каренина"));
     Check(w, {}, "password" + std::to_string(int(role)), language);
+  }
+
+  // The network panel as a client with the address list filled and the
+  // error line showing.
+  {
+    TFormPassword w(env, PasswordRole::kNewPlayer, "Анна", {}, LanSetup{[](const net::LanChoice&) { return false; }});
+    w.Panel()->ChooseServer(false);
+    w.Panel()->ButtonAddressesClick();
+    w.Panel()->EditPort().clear();
+    w.EditPassword().setText("a");
+    w.EditConfirm().setText("a");
+    w.ButtonOkClick();
+    Check(w, {}, "password-network", language);
+  }
+  for (WaitRole role : {WaitRole::kServer, WaitRole::kClient}) {
+    TFormWait w(env, role);
+    if (role == WaitRole::kServer) w.GuestJoined(2);
+    else w.Timer1Timer();
+    Check(w, {}, role == WaitRole::kServer ? "wait-server" : "wait-client", language);
   }
 
   // The records compose the end-of-game lines in the window's language.

@@ -10,6 +10,7 @@
 #include "message_sink.h"
 #include "pack_library.h"
 #include "password_window.h"
+#include "wait_window.h"
 #include "windows_fixture.h"
 
 using namespace vortel;
@@ -71,6 +72,16 @@ TEST(WindowLooks, PlayerWindowsWearTheChosenLook) {
     count.show();
     EXPECT_EQ(table::DialogLookOf(&count)->id(), DialogId::GeneralScore);
     ExpectControlsBelowTheTitle(count, "general score");
+
+    TFormPassword network(env, PasswordRole::kNewPlayer, "Anna", {}, LanSetup{[](const net::LanChoice&) { return true; }});
+    network.show();
+    ExpectControlsBelowTheTitle(network, "network set-up");
+
+    TFormWait wait(env, WaitRole::kServer);
+    wait.show();
+    EXPECT_EQ(table::DialogLookOf(&wait)->id(), DialogId::Wait);
+    EXPECT_EQ(table::DialogLookOf(&wait)->look(), c.look);
+    ExpectControlsBelowTheTitle(wait, "waiting");
   }
   EXPECT_TRUE(sink.errors.empty()) << "the graphics pack is there";
 

@@ -39,7 +39,7 @@ QString NewPlayerName(const WindowEnv& env, const QString& lastPlayerName) {
 }
 
 TFormPassword::TFormPassword(const WindowEnv& env, PasswordRole role, const QString& name,
-                             std::function<bool(const QString&)> passwordCheck)
+                             std::function<bool(const QString&)> passwordCheck, LanSetup lan)
     : PlayerDialog(env, Word(env, W1, role == PasswordRole::kChangeName ? kChangeNameCaption : kWelcome),
                    Word(env, W1, role == PasswordRole::kChangeName ? kChangeNameCaption : kWelcome)),
       role_(role),
@@ -51,8 +51,16 @@ TFormPassword::TFormPassword(const WindowEnv& env, PasswordRole role, const QStr
   Body().addSpacing(8);
   editConfirm_ = AddField(Word(env, W1, kOnceAgain), &labelConfirm_);
 
-  editName_->setMaxLength(kNameChars);
-  editName_->setText(name.left(kNameChars));
+  const bool network = lan.starter && role_ != PasswordRole::kChangeName;
+  if (network) {
+    panel_ = new LanPanel(Env(), std::move(lan), this);
+    // The window grows by the panel's height, the spacing before it included.
+    panel_->setFixedHeight(LanPanel::kPanelHeight - Body().spacing());
+    Body().addWidget(panel_);
+  }
+  const int nameChars = network ? kNetworkNameChars : kNameChars;
+  editName_->setMaxLength(nameChars);
+  editName_->setText(name.left(nameChars));
   for (QLineEdit* e : {editPassword_, editConfirm_}) {
     e->setMaxLength(kPasswordChars);
     e->setEchoMode(QLineEdit::Password);
@@ -75,7 +83,9 @@ TFormPassword::TFormPassword(const WindowEnv& env, PasswordRole role, const QStr
     editName_->setFocus();
     editName_->selectAll();
   }
-  setMinimumWidth(340);
+  // The network panel is wider than the fields; an explicit minimum would
+  // otherwise let it be squeezed.
+  setMinimumWidth(std::max(340, minimumSizeHint().width()));
   WearLook(table::DialogId::Password);
 }
 
@@ -111,6 +121,7 @@ void TFormPassword::ButtonOkClick() {
   } else if (editPassword_->text() != editConfirm_->text()) {
     return Refuse(kPasswordsDiffer, *editPassword_);
   }
+  if (panel_ && !panel_->ConfirmNetworkSetup(name)) return;
   accept();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialog_frame.h"
+#include "lan_setup_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,8 @@ struct PlayerEntry {
 };
 
 inline constexpr int kNameChars = 20;
+// Names travel in six characters in a network game.
+inline constexpr int kNetworkNameChars = 6;
 inline constexpr int kPasswordChars = 5;
 
 // The name a new player starts with: the last name entered when it has at
@@ -33,11 +36,14 @@ class TFormPassword : public PlayerDialog {
  public:
   // kMember: `name` is the member's name and `passwordCheck` tests an entry.
   // kNewPlayer, kChangeName: `name` prefills the name field as it is given.
+  // With a starter in `lan` a member or a new player sets up a network
+  // game in the window's network panel; a new name never does.
   TFormPassword(const WindowEnv& env, PasswordRole role, const QString& name,
-                std::function<bool(const QString&)> passwordCheck = {});
+                std::function<bool(const QString&)> passwordCheck = {}, LanSetup lan = {});
 
-  // "OK", the button or Enter in a field: the checks and their messages;
-  // the window closes accepted only when they pass.
+  // "OK", the button or Enter in a field: the checks and their messages,
+  // then the network set-up; the window closes accepted only when they
+  // pass and, in a network game, the game is to start.
   void ButtonOkClick();
 
   PlayerEntry Entry() const;
@@ -49,6 +55,8 @@ class TFormPassword : public PlayerDialog {
   QLineEdit& EditName() { return *editName_; }
   QLineEdit& EditPassword() { return *editPassword_; }
   QLineEdit& EditConfirm() { return *editConfirm_; }
+  // The network panel; null in a game against the computer.
+  LanPanel* Panel() { return panel_; }
 
  private:
   QLineEdit* AddField(const QString& label, QLabel** labelOut);
@@ -61,6 +69,7 @@ class TFormPassword : public PlayerDialog {
   QLineEdit* editConfirm_ = nullptr;
   QLabel* labelName_ = nullptr;
   QLabel* labelConfirm_ = nullptr;
+  LanPanel* panel_ = nullptr;
   std::optional<QString> enteredName_;
 };
 

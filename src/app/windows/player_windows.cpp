@@ -27,19 +27,20 @@ std::optional<PlayerEntry> Run(TFormPassword& window, std::string* lastPlayerNam
 }  // namespace
 
 bool ShowMemberPasswordWindow(const WindowEnv& env, const records::PlayerRecords& records, int slot,
-                              bool networkGame, std::string* lastPlayerName) {
+                              bool networkGame, std::string* lastPlayerName, const LanSetup& lan) {
   const auto line = records.MemberLine(slot, networkGame);
   if (!line) return false;
   const QString name = Utf8(Cp1251ToUtf8(records::TrimRight(records::MemberName(*line))));
   TFormPassword window(env, PasswordRole::kMember, name, [&](const QString& entered) {
     return records.PasswordAccepted(slot, networkGame, entered.toStdString());
-  });
+  }, lan);
   return Run(window, lastPlayerName).has_value();
 }
 
-std::optional<PlayerEntry> ShowNewPlayerWindow(const WindowEnv& env, std::string* lastPlayerName) {
+std::optional<PlayerEntry> ShowNewPlayerWindow(const WindowEnv& env, std::string* lastPlayerName,
+                                               const LanSetup& lan) {
   const QString last = lastPlayerName ? Utf8(*lastPlayerName) : QString();
-  TFormPassword window(env, PasswordRole::kNewPlayer, NewPlayerName(env, last));
+  TFormPassword window(env, PasswordRole::kNewPlayer, NewPlayerName(env, last), {}, lan);
   return Run(window, lastPlayerName);
 }
 
@@ -50,13 +51,14 @@ std::optional<PlayerEntry> ShowChangeNameWindow(const WindowEnv& env, const std:
 }
 
 bool ChooseMember(const WindowEnv& env, records::PlayerRecords& records, int slot, bool networkGame,
-                  std::string* lastPlayerName) {
-  return ShowMemberPasswordWindow(env, records, slot, networkGame, lastPlayerName) &&
+                  std::string* lastPlayerName, const LanSetup& lan) {
+  return ShowMemberPasswordWindow(env, records, slot, networkGame, lastPlayerName, lan) &&
          records.SelectMember(slot, networkGame);
 }
 
-bool ChooseNewPlayer(const WindowEnv& env, records::PlayerRecords& records, std::string* lastPlayerName) {
-  const auto entry = ShowNewPlayerWindow(env, lastPlayerName);
+bool ChooseNewPlayer(const WindowEnv& env, records::PlayerRecords& records, std::string* lastPlayerName,
+                     const LanSetup& lan) {
+  const auto entry = ShowNewPlayerWindow(env, lastPlayerName, lan);
   if (!entry) return false;
   records.SelectNewPlayer(entry->name, entry->password);
   return true;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "count_window.h"
+#include "lan_setup_window.h"
 #include "password_window.h"
 #include "player_records.h"
 #include "records_windows.h"
@@ -20,14 +21,22 @@ namespace vortel::windows {
 // `lastPlayerName` (the setting LastPlayerName, UTF-8) receives every
 // non-empty name an "OK" saw, accepted or not; null leaves it alone.
 
+//
+// In network mode the caller passes `lan` with a starter: the window then
+// shows its network panel, takes names of at most six characters, and on
+// "OK" hands the choice to the starter, which opens the sockets and waits;
+// the window closes accepted only when the game is to start.
+
 // Member place `slot` (1..5) of the club of the mode: true once the right
 // password was given. A free place opens no window and gives false.
 bool ShowMemberPasswordWindow(const WindowEnv& env, const records::PlayerRecords& records, int slot,
-                              bool networkGame, std::string* lastPlayerName = nullptr);
+                              bool networkGame, std::string* lastPlayerName = nullptr, const LanSetup& lan = {});
 // A new player: the name starts as `lastPlayerName` (or "Mr.X"); the
 // password is asked twice. Nothing when the player backs out.
-std::optional<PlayerEntry> ShowNewPlayerWindow(const WindowEnv& env, std::string* lastPlayerName = nullptr);
-// A new name and password for the player at the table.
+std::optional<PlayerEntry> ShowNewPlayerWindow(const WindowEnv& env, std::string* lastPlayerName = nullptr,
+                                               const LanSetup& lan = {});
+// A new name and password for the player at the table; never a network
+// panel: the name does not change during a network game.
 std::optional<PlayerEntry> ShowChangeNameWindow(const WindowEnv& env, const std::string& currentName,
                                                 std::string* lastPlayerName = nullptr);
 
@@ -35,8 +44,9 @@ std::optional<PlayerEntry> ShowChangeNameWindow(const WindowEnv& env, const std:
 // (SelectMember, SelectNewPlayer), or the name is changed in the club file
 // and the player told so. True when something was accepted.
 bool ChooseMember(const WindowEnv& env, records::PlayerRecords& records, int slot, bool networkGame,
-                  std::string* lastPlayerName = nullptr);
-bool ChooseNewPlayer(const WindowEnv& env, records::PlayerRecords& records, std::string* lastPlayerName = nullptr);
+                  std::string* lastPlayerName = nullptr, const LanSetup& lan = {});
+bool ChooseNewPlayer(const WindowEnv& env, records::PlayerRecords& records, std::string* lastPlayerName = nullptr,
+                     const LanSetup& lan = {});
 bool ChangePlayerName(const WindowEnv& env, records::PlayerRecords& records, bool networkGame,
                       std::string* lastPlayerName = nullptr);
 
