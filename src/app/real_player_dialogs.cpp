@@ -3,7 +3,9 @@
 #include "form1.h"
 #include "form_options_host.h"
 #include "form_sound.h"
+#include "lan_setup_window.h"
 #include "player_windows.h"
+#include "wait_window.h"
 
 namespace vortel::app {
 
@@ -14,7 +16,28 @@ std::optional<PlayerEntry> FromWindow(const std::optional<windows::PlayerEntry>&
   return PlayerEntry{e->name, e->password};
 }
 
+// The waiting window as the main window drives it.
+class WaitWindowView final : public LanWaitWindow {
+ public:
+  explicit WaitWindowView(windows::TFormWait& w) : w_(w) {}
+  void GuestJoined(int guests) override { w_.GuestJoined(guests); }
+  void SetConnectionFailed(bool failed) override { w_.SetConnectionFailed(failed); }
+  void Joined() override { w_.Joined(); }
+  // Past the window's own rule that only "Ok" closes it once a guest joined:
+  // the game it waited for is gone.
+  void Close() override { static_cast<QDialog&>(w_).done(QDialog::Rejected); }
+
+ private:
+  windows::TFormWait& w_;
+};
+
 }  // namespace
+
+windows::LanSetup RealPlayerDialogs::Lan(const LanStarter& lan) const {
+  if (!lan) return {};
+  return {[lan](const net::LanChoice& c) { return lan(LanStart{c.playerName, c.server, c.address, c.port}); },
+          &form_.Settings()};
+}
 
 RealPlayerDialogs::RealPlayerDialogs(TForm1& form, table::TablePictures* pictures, AudioPort& audio)
     : form_(form), pictures_(pictures), sound_(std::make_unique<FormSound>(audio)) {}
@@ -33,16 +56,16 @@ windows::WindowEnv RealPlayerDialogs::Env() const {
   return env;
 }
 
-bool RealPlayerDialogs::MemberPassword(int slot, bool networkGame, const LanStarter&) {
+bool RealPlayerDialogs::MemberPassword(int slot, bool networkGame, const LanStarter& lan) {
   return windows::ShowMemberPasswordWindow(Env(), form_.Records(), slot, networkGame,
-                                           &form_.Settings().LastPlayerName);
+                                           &form_.Settings().LastPlayerName, Lan(lan));
 }
 
-std::optional<PlayerEntry> RealPlayerDialogs::NewPlayer(const std::string& prefill, bool, const LanStarter&) {
+std::optional<PlayerEntry> RealPlayerDialogs::NewPlayer(const std::string& prefill, bool, const LanStarter& lan) {
   // The window starts from the name it is given; only a name typed here
   // becomes the last player name.
   std::string last = prefill;
-  std::optional<PlayerEntry> entry = FromWindow(windows::ShowNewPlayerWindow(Env(), &last));
+  std::optional<PlayerEntry> entry = FromWindow(windows::ShowNewPlayerWindow(Env(), &last, Lan(lan)));
   if (!last.empty() && last != prefill) form_.Settings().LastPlayerName = last;
   return entry;
 }
@@ -69,8 +92,15 @@ void RealPlayerDialogs::GeneralScore(const records::TCount& count, const std::st
   windows::ShowGeneralScore(env, count, playerName, final);
 }
 
-bool RealPlayerDialogs::WaitForGame(bool, const std::function<void(LanWaitWindow*)>&, const std::function<void()>&) {
-  return false;
+bool RealPlayerDialogs::WaitForGame(bool server, const std::function<void(LanWaitWindow*)>& opened,
+                                    const std::function<void()>& cancelled) {
+  windows::TFormWait wait(Env(), server ? windows::WaitRole::kServer : windows::WaitRole::kClient);
+  wait.onCancel = cancelled;
+  WaitWindowView view(wait);
+  opened(&view);
+  wait.exec();
+  opened(nullptr);
+  return wait.StartFlag();
 }
 
 }  // namespace vortel::app

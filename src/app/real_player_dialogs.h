@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "player_dialogs.h"
+#include "lan_setup_window.h"
 #include "window_env.h"
 
 namespace vortel {
@@ -37,6 +38,8 @@ class RealPlayerDialogs final : public PlayerDialogs {
 
  private:
   windows::WindowEnv Env() const;
+  // The network panel's set-up: empty without a starter.
+  windows::LanSetup Lan(const LanStarter& lan) const;
 
   TForm1& form_;
   table::TablePictures* pictures_;
