@@ -245,6 +245,10 @@ void LanSession::OnMove(int connection, const MoveMessage& m) {
   if (m.slot > s.HandOf(seat).count) return;
   if (s.TableNext != 1 && !engine_->IsCardAllowed(seat, m.slot)) return;
   if (host_) Relay(sender, Encode(m));
+  // Another player began the deal: the action button leaves "To Begin" as
+  // it does when this player presses it.
+  if (s.DealPhase == 1)
+    engine_->SetButton(ButtonId::kButton7, {Caption::kOk, engine_->Button(ButtonId::kButton7).visible, false});
   s.DealPhase = 2;
   engine_->Port().SetTimer(300, true);
   engine_->PlayCard(seat, m.slot, false);

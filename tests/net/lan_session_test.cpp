@@ -118,6 +118,8 @@ TEST(LanSession, MovesAndChatReachEveryoneThroughTheHost) {
   while (t.host().s.TableNext == 1) t.Step();
   const std::string& first = t.wire.sent.back();
   EXPECT_EQ(first.substr(0, 1), "h");
+  // Everyone's action button has left "To Begin".
+  for (Instance* i : {&t.host(), &boris, &clara}) EXPECT_EQ(i->engine.Button(ButtonId::kButton7).caption, Caption::kOk);
 
   t.wire.sent.clear();
   clara.session.SendChat("hi all");
