@@ -94,9 +94,12 @@ Step ParseMove(std::string_view b) {
 Step ParseChat(std::string_view b) {
   if (b.size() < 2) return Wait();
   if (b[1] < '1' || b[1] > '3') return Reject(b.size(), "chat: no sender");
-  // The line has no end mark: it runs to the end of the read, at most 15 bytes.
-  const size_t length = std::min(b.size(), size_t{2 + kChatMaxLength});
-  return Take(length, ChatMessage{b[1] - '0', Printable(b.substr(2, length - 2))});
+  // Our lines end with a line feed, which no typed text holds; a line
+  // without one runs to the end of the read, at most 15 bytes.
+  const size_t room = std::min(b.size() - 2, size_t{kChatMaxLength});
+  const size_t end = b.substr(2, room + 1).find(kChatEnd);
+  if (end != std::string_view::npos) return Take(2 + end + 1, ChatMessage{b[1] - '0', Printable(b.substr(2, end))});
+  return Take(2 + room, ChatMessage{b[1] - '0', Printable(b.substr(2, room))});
 }
 
 Step ParseFront(std::string_view b) {
@@ -184,7 +187,7 @@ std::string Encode(const MoveMessage& m) {
 std::string Encode(const TrickClearing&) { return std::string(kClearing); }
 
 std::string Encode(const ChatMessage& m) {
-  return std::string("s") + static_cast<char>('0' + m.sender) + Printable(m.text.substr(0, kChatMaxLength));
+  return std::string("s") + static_cast<char>('0' + m.sender) + Printable(m.text.substr(0, kChatMaxLength)) + kChatEnd;
 }
 
 std::string Encode(const AbortMessage&) { return std::string(kAbort); }

@@ -1,8 +1,10 @@
 #pragma once
 // The texts of the local-network game: built and parsed here and nowhere
-// else. Texts are code page 1251 bytes with no length prefix and no
-// terminator, so the parser knows every message's length by its kind; only
-// a chat line runs to the end of what was read.
+// else. Texts are code page 1251 bytes with no length prefix, so the parser
+// knows every message's length by its kind. A chat line alone has no
+// length of its own: ours end with a line feed, so a move that arrives in
+// the same read as a line is not taken for part of it; a line without one
+// runs to the end of what was read.
 
 #include <array>
 #include <cstdint>
@@ -18,6 +20,7 @@ namespace vortel::net {
 inline constexpr int kWireNameLength = 6;
 inline constexpr std::string_view kComputerWireName = "PC    ";
 inline constexpr int kChatMaxLength = 15;
+inline constexpr char kChatEnd = '\n';
 
 // The name as it travels: its first six bytes, padded with spaces.
 std::string WireName(std::string_view cp1251Name);

@@ -37,8 +37,8 @@ TEST(LanProtocol, MessagesHaveTheirExactTexts) {
       {MoveMessage{3, 2}, "h032"},
       {MoveMessage{10, 1}, "h101"},
       {TrickClearing{}, "hsl1"},
-      {ChatMessage{3, "hello"}, "s3hello"},
-      {ChatMessage{1, "a line far too long"}, "s1a line far too "},
+      {ChatMessage{3, "hello"}, "s3hello\n"},
+      {ChatMessage{1, "a line far too long"}, "s1a line far too \n"},
       {AbortMessage{}, "abort"},
   };
   for (const auto& c : cases) {
@@ -105,6 +105,21 @@ TEST(LanProtocol, OneReadCanHoldSeveralMessages) {
   EXPECT_EQ(std::get<ChatMessage>(r.messages[4]).text, "hi");
 }
 
+TEST(LanProtocol, AChatLineEndsAtItsLineFeedOrAtTheEndOfTheRead) {
+  const ParsedRead r = ParseRead("s3hi\nh012s1ok\nh101s2bare");
+  EXPECT_TRUE(r.rejected.empty());
+  ASSERT_EQ(r.messages.size(), 5u);
+  EXPECT_EQ(std::get<ChatMessage>(r.messages[0]).text, "hi");
+  EXPECT_EQ(std::get<MoveMessage>(r.messages[1]).slot, 1);
+  EXPECT_EQ(std::get<ChatMessage>(r.messages[2]).text, "ok");
+  EXPECT_EQ(std::get<MoveMessage>(r.messages[3]).slot, 10);
+  EXPECT_EQ(std::get<ChatMessage>(r.messages[4]).text, "bare");
+  // Without its line feed a line takes at most 15 bytes; the rest is read on.
+  const ParsedRead longer = ParseRead("s2" + std::string(15, 'x') + "h012");
+  ASSERT_EQ(longer.messages.size(), 2u);
+  EXPECT_EQ(std::get<MoveMessage>(longer.messages[1]).slot, 1);
+}
+
 TEST(LanProtocol, AMessageSplitOverTwoReadsWaitsForItsRest) {
   const std::string deal = Encode(SixCardDeal());
   LanReader reader;
@@ -139,7 +154,7 @@ TEST(LanProtocol, ForeignAndMalformedTextIsDroppedNotPassedOn) {
     EXPECT_FALSE(r.rejected.empty()) << text;
   }
   // Control bytes in names and chat lines become spaces.
-  const ParsedRead chat = ParseRead("s2a\rb\nc");
+  const ParsedRead chat = ParseRead("s2a\rb\tc");
   EXPECT_EQ(Only<ChatMessage>(chat).text, "a b c");
   const ParsedRead join = ParseRead(std::string("kov3425connect1Bo\tri\0s", 21));
   EXPECT_EQ(Only<JoinRequest>(join).name, "Bo ri ");

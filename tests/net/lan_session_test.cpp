@@ -124,13 +124,13 @@ TEST(LanSession, MovesAndChatReachEveryoneThroughTheHost) {
   t.wire.sent.clear();
   clara.session.SendChat("hi all");
   t.Pump();
-  EXPECT_EQ(t.wire.sent, (std::vector<std::string>{"s3hi all", "s3hi all"}));
+  EXPECT_EQ(t.wire.sent, (std::vector<std::string>{"s3hi all\n", "s3hi all\n"}));
   for (Instance* i : {&t.host(), &boris, &clara}) EXPECT_TRUE(i->events.Has("chat 3 hi all"));
 
   t.wire.sent.clear();
   t.host().session.SendChat("ok");
   t.Pump();
-  EXPECT_EQ(t.wire.sent, (std::vector<std::string>{"s1ok", "s1ok"}));
+  EXPECT_EQ(t.wire.sent, (std::vector<std::string>{"s1ok\n", "s1ok\n"}));
   EXPECT_TRUE(boris.events.Has("chat 1 ok"));
 }
 
