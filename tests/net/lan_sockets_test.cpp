@@ -13,22 +13,6 @@
 namespace vortel::net::testing {
 namespace {
 
-// Sockets need an event loop, and so an application object for the run.
-class CoreApplication : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "net_sockets_test";
-    static char* argv[] = {name, nullptr};
-    app_ = new QCoreApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QCoreApplication* app_ = nullptr;
-};
-const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new CoreApplication);
-
 struct SocketInstance {
   explicit SocketInstance(uint64_t seed) : random(seed) {
     sockets.SetSession(&session);

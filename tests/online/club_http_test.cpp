@@ -12,21 +12,6 @@
 namespace vortel::online {
 namespace {
 
-class CoreApplication : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "club_http_test";
-    static char* argv[] = {name, nullptr};
-    app_ = new QCoreApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QCoreApplication* app_ = nullptr;
-};
-const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new CoreApplication);
-
 // Answers each whole POST with `reply`, or not at all when `silent`.
 class FakeService {
  public:
