@@ -8,6 +8,25 @@ namespace vortel::online {
 
 namespace {
 
+struct LengthLimits {
+  size_t shortest;
+  size_t longest;
+};
+
+LengthLimits Limits(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::kNick: return {2, 12};
+    case FieldKind::kCity: return {2, 15};
+    case FieldKind::kPassword: return {4, 12};
+    case FieldKind::kEmail: return {2, 30};
+  }
+  return {2, 0};
+}
+
+bool Accepted(int fieldClass) { return fieldClass == kFieldCyrillic || fieldClass == kFieldLatin; }
+
+}  // namespace
+
 // One character off the front of `s`; nullopt for a broken or overlong
 // sequence, a surrogate or a value beyond Unicode.
 std::optional<char32_t> NextCharacter(std::string_view& s) {
@@ -36,25 +55,6 @@ std::optional<char32_t> NextCharacter(std::string_view& s) {
   s.remove_prefix(length);
   return c;
 }
-
-struct LengthLimits {
-  size_t shortest;
-  size_t longest;
-};
-
-LengthLimits Limits(FieldKind kind) {
-  switch (kind) {
-    case FieldKind::kNick: return {2, 12};
-    case FieldKind::kCity: return {2, 15};
-    case FieldKind::kPassword: return {4, 12};
-    case FieldKind::kEmail: return {2, 30};
-  }
-  return {2, 0};
-}
-
-bool Accepted(int fieldClass) { return fieldClass == kFieldCyrillic || fieldClass == kFieldLatin; }
-
-}  // namespace
 
 bool IsCyrillicLetter(char32_t c) {
   return (c >= U'\u0410' && c <= U'\u044F') || c == U'\u0401' || c == U'\u0451';

@@ -3,6 +3,7 @@
 // shown by a lamp beside each field, and when the two account buttons may
 // be pressed.
 
+#include <optional>
 #include <string_view>
 
 namespace vortel::online {
@@ -17,6 +18,9 @@ inline constexpr int kFieldLatin = 3;     // accepted, Latin letters, digits and
 // Letters, digits and the few signs the club's texts may hold. Cyrillic
 // means the letters of code page 1251's Russian alphabet, Ё and ё included.
 bool IsCyrillicLetter(char32_t c);
+// One character off the front of UTF-8 `s`; nullopt (and `s` as it was)
+// for a broken or overlong sequence, a surrogate or a value beyond Unicode.
+std::optional<char32_t> NextCharacter(std::string_view& s);
 bool IsClubCharacter(char32_t c);
 
 // The class of a field's UTF-8 text. Lengths count characters: 2 to 12 for
