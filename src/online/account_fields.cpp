@@ -89,4 +89,8 @@ bool LoginEnabled(bool loggedIn, int nickClass, int passwordClass) {
   return loggedIn || (Accepted(nickClass) && passwordClass == kFieldLatin);
 }
 
+bool PassportMayChat(int nickClass, int cityClass) { return Accepted(nickClass) && Accepted(cityClass); }
+
+bool PassportMaySubmit(int nickClass, int cityClass) { return nickClass == kFieldLatin && Accepted(cityClass); }
+
 }  // namespace vortel::online

@@ -34,4 +34,9 @@ bool CreateAccountEnabled(bool loggedIn, int nickClass, int cityClass, int passw
 // While logged in the same button signs out, which is always allowed.
 bool LoginEnabled(bool loggedIn, int nickClass, int passwordClass);
 
+// The world-ranking passport uses the nick and city classes: the chat
+// takes any accepted nick and city, the world ranking a Latin nick only.
+bool PassportMayChat(int nickClass, int cityClass);
+bool PassportMaySubmit(int nickClass, int cityClass);
+
 }  // namespace vortel::online

@@ -3,6 +3,7 @@
 // menu counter's numbers.
 #include <gtest/gtest.h>
 
+#include "account_fields.h"
 #include "world_records.h"
 
 namespace vortel::online {
@@ -111,6 +112,24 @@ TEST(WorldRecords, CounterNumbers) {
   EXPECT_EQ(LossPercent(2100, 2900), 58);
   EXPECT_EQ(LossPercent(0, 0), 0);
   EXPECT_EQ(LossPercent(1, 2), 67);
+}
+
+TEST(WorldRecords, ThePassportDecidesWhoMayChatAndSubmit) {
+  const struct {
+    const char* nick;
+    const char* city;
+    bool chat, submit;
+  } cases[] = {
+      {"Ann", "Riga", true, true},
+      {"\xD0\x90\xD0\xBD\xD1\x8F", "Riga", true, false},  // a Cyrillic nick chats but is not ranked
+      {"Ann", "R", false, false},                              // a one-letter city does neither
+      {"Incognito", "Moscow", true, true},
+  };
+  for (const auto& c : cases) {
+    const int nick = FieldClass(FieldKind::kNick, c.nick), city = FieldClass(FieldKind::kCity, c.city);
+    EXPECT_EQ(PassportMayChat(nick, city), c.chat) << c.nick << " " << c.city;
+    EXPECT_EQ(PassportMaySubmit(nick, city), c.submit) << c.nick << " " << c.city;
+  }
 }
 
 }  // namespace
