@@ -122,6 +122,12 @@ TEST(LanWindows, HostAndGuestPlayAWholeGameAndBothBookIt) {
   EXPECT_EQ(guest.form->Surface().Chat().Lines()[0].colour, 2);
   EXPECT_TRUE(guest.form->ChatEdit().text().isEmpty());
 
+  // Typed on the send button, 61847 turns the other hands face up, and back.
+  QTest::keyClicks(&guest.form->ChatSend(), "61847");
+  EXPECT_TRUE(guest.State().RevealHands);
+  QTest::keyClicks(&guest.form->ChatSend(), "61847");
+  EXPECT_FALSE(guest.State().RevealHands);
+
   QElapsedTimer clock;
   clock.start();
   while (!(host.form->Button8().isEnabled() && guest.form->Button8().isEnabled()) && clock.elapsed() < 30000) {
