@@ -356,9 +356,7 @@ void MainMenuScreen::ComposeStill() {
   for (const MenuIconPlace& icon : layout_.icons) {
     p.drawImage(icon.rect.topLeft(), BuiltIn(IconPicture(icon.icon)));
     if (icon.icon == MenuIcon::kAccount) {
-      const char* lamp = account_ == AccountState::kNotLoggedIn ? "LampR24"
-                         : account_ == AccountState::kLoggedIn  ? "LampG24"
-                                                                : "LampY24";
+      const char* lamp = AccountLampPicture(account_);
       p.drawImage(icon.rect.topLeft() + QPoint(26, 26), BuiltIn(lamp));
     }
   }

@@ -70,4 +70,13 @@ QString CounterValue(int kind, bool connected, int clubMembers) {
   return "00";
 }
 
+const char* AccountLampPicture(AccountState state) {
+  switch (state) {
+    case AccountState::kNotLoggedIn: return "LampR24";
+    case AccountState::kLoggedIn: return "LampY24";
+    case AccountState::kRatedGame: return "LampG24";
+  }
+  return "LampR24";
+}
+
 }  // namespace vortel::table

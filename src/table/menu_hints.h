@@ -19,6 +19,9 @@ struct BalloonText {
 
 // The account's state decides the account icon's balloon.
 enum class AccountState { kNotLoggedIn, kLoggedIn, kRatedGame };
+// The lamp on the account icon: red logged out, yellow logged in, green
+// with a game on the rating.
+const char* AccountLampPicture(AccountState state);
 
 BalloonText IconBalloon(MenuIcon icon, const WordTable& words, AccountState account = AccountState::kNotLoggedIn,
                         const QString& nickname = {});

@@ -148,6 +148,21 @@ TEST(MenuHintTest, BalloonsCarryTheTextsOfTheirControls) {
   EXPECT_EQ(TopTenBalloon(words).text, "20");
   const WordTable russian(kRussian);
   EXPECT_EQ(IconBalloon(MenuIcon::kHelp, russian).title, QString::fromUtf8("Справка"));
+
+  // The account icon's lamp and title go together, state by state.
+  const struct {
+    AccountState state;
+    const char* lamp;
+    const char* title;
+  } accounts[] = {
+      {AccountState::kNotLoggedIn, "LampR24", "You are not logged in to your account!"},
+      {AccountState::kLoggedIn, "LampY24", "You are logged in to your account!"},
+      {AccountState::kRatedGame, "LampG24", "There is a game on the rating!"},
+  };
+  for (const auto& a : accounts) {
+    EXPECT_STREQ(AccountLampPicture(a.state), a.lamp);
+    EXPECT_EQ(IconBalloon(MenuIcon::kAccount, words, a.state, "Nick").title, a.title);
+  }
 }
 
 QRect R(int x, int y, int w, int h) { return QRect(x, y, w, h); }
