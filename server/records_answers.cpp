@@ -54,8 +54,9 @@ std::string RecordsAnswers::Post(int channel, const FormFields& f) {
   r.r08 = f.Value("R8");
   r.r09 = f.Value("R9");
   r.r10 = f.Value("R10");
-  // The game ends the last field with the "*" that closes a list record.
-  if (!r.r10.empty() && r.r10.back() == '*') r.r10.pop_back();
+  // The game ends the last field with the "*" that closes a list record
+  // (after a text of "#*" where nothing was filled in).
+  while (!r.r10.empty() && r.r10.back() == '*') r.r10.pop_back();
   const bool fits = score && !r.nick.empty() && !r.city.empty() && FitsRecord(r.nick, kNameBytes) &&
                     FitsRecord(r.city, kNameBytes) && FitsRecord(r.country, kShortBytes) &&
                     FitsRecord(r.r07, kShortBytes) && FitsRecord(r.r08, kShortBytes) &&

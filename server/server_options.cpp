@@ -8,7 +8,7 @@ namespace vortel::club {
 std::string ServerUsage() {
   return "usage: vortel-club-server [--port N] [--listen ADDRESS] [--db FILE] [--home DIR]\n"
          "                          [--packs DIR] [--news N] [--pause-chat] [--pause-ranking]\n"
-         "  --port N         port to listen on (default 8634)\n"
+         "  --port N         port to listen on (default 8634; 0 takes any free port)\n"
          "  --listen ADDRESS address to listen on (default 127.0.0.1; 0.0.0.0 for every one)\n"
          "  --db FILE        the club's database (default: vortel-club/club.sqlite in the per-user folder)\n"
          "  --home DIR       use DIR as the per-user folder, as the game does\n"
@@ -37,7 +37,7 @@ ParsedOptions ParseServerOptions(std::vector<std::string> args) {
       const std::string& v = args[++i];
       if (a == "--port") {
         const std::optional<int> port = ParseInt(v);
-        if (!port || *port < 1 || *port > 65535) return fail("--port takes a number from 1 to 65535");
+        if (!port || *port < 0 || *port > 65535) return fail("--port takes a number from 0 to 65535");
         o.port = *port;
       } else if (a == "--news") {
         const std::optional<int> news = ParseInt(v);
