@@ -72,8 +72,10 @@ std::string AccountAnswers::Create(const FormFields& f) {
   a.r02 = f.Value("R02");
   a.r03 = f.Value("R03");
   // The balance and the reserve numbers start at 0 whatever is sent.
-  if (a.nick.empty() || !FitsRecord(a.nick, kNickBytes) || pw.empty() || pw.size() > kPasswordBytes)
+  // "#" is what the game shows for nobody.
+  if (a.nick.empty() || a.nick == "#" || !FitsRecord(a.nick, kNickBytes) || pw.empty() || pw.size() > kPasswordBytes)
     return std::string(kRefused);
+  if (store_.Password(a.nick)) return std::string(kExists);
   for (const std::string* text : {&a.city, &a.country1, &a.country2, &a.sex, &a.email, &a.dater, &a.r01, &a.r02,
                                   &a.r03})
     if (!FitsRecord(*text, kTextBytes)) return std::string(kRefused);

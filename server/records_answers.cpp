@@ -57,7 +57,7 @@ std::string RecordsAnswers::Post(int channel, const FormFields& f) {
   // The game ends the last field with the "*" that closes a list record
   // (after a text of "#*" where nothing was filled in).
   while (!r.r10.empty() && r.r10.back() == '*') r.r10.pop_back();
-  const bool fits = score && !r.nick.empty() && !r.city.empty() && FitsRecord(r.nick, kNameBytes) &&
+  const bool fits = score && !r.nick.empty() && r.nick != "#" && !r.city.empty() && FitsRecord(r.nick, kNameBytes) &&
                     FitsRecord(r.city, kNameBytes) && FitsRecord(r.country, kShortBytes) &&
                     FitsRecord(r.r07, kShortBytes) && FitsRecord(r.r08, kShortBytes) &&
                     FitsRecord(r.r09, kShortBytes) && FitsRecord(r.r10, kMessageBytes);

@@ -77,6 +77,9 @@ TEST_F(ClubAccountTest, CreatesLogsInAndRefusesTakenNicksAndWrongPasswords) {
   EXPECT_EQ(again.Create(Entered("Ann", "other"), "02.02.2026"), CreateResult::kNickTaken);
   // Nicknames differing only in case are one account.
   EXPECT_EQ(again.Create(Entered("aNN", "other"), "02.02.2026"), CreateResult::kNickTaken);
+  TKovUser refusable = Entered("Ann", "other");
+  refusable.EMail = "nobody@club.lv";
+  EXPECT_EQ(again.Create(refusable, "02.02.2026"), CreateResult::kNickTaken);  // taken comes first
   EXPECT_FALSE(again.LogIn("Ann", "other"));
   EXPECT_FALSE(again.LogIn("Nobody", "secret1"));
 
@@ -117,9 +120,10 @@ TEST_F(ClubAccountTest, RefusesAccountsTheGameCouldNotReadBack) {
   TKovUser refusing = Entered("Eve", "pw-1");
   refusing.EMail = "nobody@club.lv";
   TKovUser empty = Entered("", "pw-1");
+  TKovUser nobody = Entered("#", "pw-1");
   TKovUser noPassword = Entered("Zed", "");
   for (const Case& c : {Case{"space in the nick", spaced}, Case{"star in the city", starred},
-                        Case{"no in the e-mail", refusing}, Case{"empty nick", empty},
+                        Case{"no in the e-mail", refusing}, Case{"empty nick", empty}, Case{"the nick of nobody", nobody},
                         Case{"empty password", noPassword}}) {
     Account a(*accounts_);
     EXPECT_EQ(a.Create(c.user, "01.02.2026"), CreateResult::kFailed) << c.what;

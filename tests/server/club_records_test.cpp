@@ -113,7 +113,8 @@ TEST_F(ClubRecordsTest, RefusesResultsThatWouldBreakTheList) {
   TKovRecord noCity = Result(34, "Ann", 100, "");
   TKovRecord starred = Result(34, "Ann", 100);
   starred.R09 = "a*b";
-  for (const TKovRecord& r : {spaced, noCity, starred}) EXPECT_EQ(Post(r), -1);
+  TKovRecord nobody = Result(34, "#", 100);
+  for (const TKovRecord& r : {spaced, noCity, starred, nobody}) EXPECT_EQ(Post(r), -1);
   EXPECT_EQ(Count(34), 0);
 }
 
