@@ -6,6 +6,7 @@
 
 #include "account.h"
 #include "club_server_fixture.h"
+#include "sqlite_db.h"
 #include "world_records.h"
 
 namespace vortel::club::testing {
@@ -117,6 +118,15 @@ TEST_F(ClubRobustnessTest, KeepsEverythingAcrossARestart) {
   EXPECT_EQ(list->front().Nick, "Ann");
   EXPECT_EQ(list->front().Score, 640);
   EXPECT_EQ(online::ReadStatistics(Ask("stat.php", online::ReadStatisticsRequest()))->Stat2, 1);
+}
+
+TEST_F(ClubRobustnessTest, LeavesADatabaseOfANewerServerAlone) {
+  server_.reset();
+  {
+    Db db(config_.database);
+    db.Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion + 1));
+  }
+  EXPECT_THROW(ClubServer{config_}, DbError);
 }
 
 }  // namespace
