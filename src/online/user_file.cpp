@@ -1,9 +1,12 @@
 #include "user_file.h"
 
 #include <system_error>
+#include <vector>
 
 #include "atomic_file.h"
 #include "codepage.h"
+#include "fixed_text.h"
+#include "keyed_hex.h"
 
 namespace vortel::online {
 
@@ -11,9 +14,7 @@ namespace {
 
 // Not the key of the service addresses: a saved password should not be
 // readable with that one.
-constexpr std::string_view kKey = "VortelKovUser";
-
-unsigned char Mask(size_t i) { return static_cast<unsigned char>(kKey[i % kKey.size()] ^ (i * 53 + 29)); }
+constexpr HexKey kKey{"VortelKovUser", 53, 29};
 
 // Catches a changed or swapped hex digit, which would otherwise decipher
 // into some other password and fail the login without a hint why.
@@ -23,50 +24,22 @@ unsigned char Check(std::string_view bytes) {
   return static_cast<unsigned char>(sum);
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-// The next line of `text` without its CR LF (or lone LF); nullopt at the end.
-std::optional<std::string_view> NextLine(std::string_view& text) {
-  if (text.empty()) return std::nullopt;
-  const size_t end = text.find('\n');
-  std::string_view line = text.substr(0, end);
-  text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
-
 }  // namespace
 
 std::filesystem::path UserFilePath(const UserFolders& folders) { return folders.parent / kUserFileName; }
 
 std::string EncipherPassword(std::string_view password) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string bytes = Utf8ToCp1251(password);
   bytes += static_cast<char>(Check(bytes));
-  std::string out = "~";
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const unsigned char b = static_cast<unsigned char>(bytes[i]) ^ Mask(i);
-    out += kDigits[b >> 4];
-    out += kDigits[b & 15];
-  }
-  return out;
+  return EncodeKeyedHex(bytes, kKey);
 }
 
 std::optional<std::string> DecipherPassword(std::string_view enciphered) {
   // "~", then at least the check byte.
-  if (enciphered.size() < 3 || enciphered[0] != '~' || enciphered.size() % 2 == 0) return std::nullopt;
-  std::string bytes;
-  for (size_t i = 1; i < enciphered.size(); i += 2) {
-    const int high = HexValue(enciphered[i]);
-    const int low = HexValue(enciphered[i + 1]);
-    if (high < 0 || low < 0) return std::nullopt;
-    bytes += static_cast<char>(static_cast<unsigned char>(high * 16 + low) ^ Mask(bytes.size()));
-  }
+  if (enciphered.size() < 3) return std::nullopt;
+  std::optional<std::string> decoded = DecodeKeyedHex(enciphered, kKey);
+  if (!decoded) return std::nullopt;
+  std::string& bytes = *decoded;
   const unsigned char check = static_cast<unsigned char>(bytes.back());
   bytes.pop_back();
   if (check != Check(bytes)) return std::nullopt;
@@ -80,14 +53,15 @@ std::optional<std::string> DecipherPassword(std::string_view enciphered) {
 std::optional<SavedLogin> ReadUserFile(const std::filesystem::path& file) {
   const std::optional<std::string> content = ReadWholeFile(file);
   if (!content) return std::nullopt;
-  std::string_view text = *content;
-  const std::optional<std::string_view> mark = NextLine(text);
-  const std::optional<std::string_view> nick = NextLine(text);
-  const std::optional<std::string_view> enciphered = NextLine(text);
-  if (!mark || *mark != kUserFileMark || !nick || nick->empty() || !enciphered) return std::nullopt;
-  std::optional<std::string> password = DecipherPassword(*enciphered);
+  std::vector<std::string_view> lines;
+  records::SplitLines(*content, [&](std::string_view line) {
+    lines.push_back(line);
+    return lines.size() < 3;
+  });
+  if (lines.size() < 3 || lines[0] != kUserFileMark || lines[1].empty()) return std::nullopt;
+  std::optional<std::string> password = DecipherPassword(lines[2]);
   if (!password) return std::nullopt;
-  return SavedLogin{Cp1251ToUtf8(*nick), std::move(*password)};
+  return SavedLogin{Cp1251ToUtf8(lines[1]), std::move(*password)};
 }
 
 bool WriteUserFile(const std::filesystem::path& file, const SavedLogin& login, std::string* error) {
