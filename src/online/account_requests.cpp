@@ -8,9 +8,6 @@ namespace vortel::online {
 
 namespace {
 
-ClubRequest Lines() { return {BodyStyle::kFieldList, {}, 0}; }
-ClubRequest String() { return {BodyStyle::kPreparedString, {}, 0}; }
-
 std::string GameField(std::string_view name) { return std::string(kGameCode) + std::string(name); }
 
 // The profile's fields in the order of the record and of the structure.
@@ -29,23 +26,26 @@ std::optional<std::vector<std::string>> FirstRecord(std::string_view reply, char
 }  // namespace
 
 ClubRequest LogInRequest(std::string_view nick, std::string_view pw) {
-  return Lines().Add("nick", std::string(nick)).Add("pw", std::string(pw)).Add("label0", "0");
+  return ClubRequest::FieldList().Add("nick", std::string(nick)).Add("pw", std::string(pw)).Add("label0", "0");
 }
 
 ClubRequest ReadStandingRequest(std::string_view nick, std::string_view pw) {
-  return Lines().Add("nick", std::string(nick)).Add("pw", std::string(pw)).Add(GameField("best"), "0");
+  return ClubRequest::FieldList()
+      .Add("nick", std::string(nick))
+      .Add("pw", std::string(pw))
+      .Add(GameField("best"), "0");
 }
 
 ClubRequest ReadBalanceRequest(std::string_view nick) {
-  return Lines().Add("nick", std::string(nick)).Add("labelkovread", "0");
+  return ClubRequest::FieldList().Add("nick", std::string(nick)).Add("labelkovread", "0");
 }
 
 ClubRequest ReadProfileRequest(std::string_view nick) {
-  return Lines().Add("nick", std::string(nick)).Add("labelinforead", "0");
+  return ClubRequest::FieldList().Add("nick", std::string(nick)).Add("labelinforead", "0");
 }
 
 ClubRequest CreateAccountRequest(const TKovUser& u) {
-  return String()
+  return ClubRequest::PreparedString()
       .Add("nick", u.Nick)
       .Add("pw", u.Pw)
       .Add("city", u.City)
@@ -63,7 +63,7 @@ ClubRequest CreateAccountRequest(const TKovUser& u) {
 }
 
 ClubRequest SaveStandingRequest(std::string_view nick, std::string_view pw, const TKovGame& g) {
-  return String()
+  return ClubRequest::PreparedString()
       .Add("nick", std::string(nick))
       .Add("pw", std::string(pw))
       .Add(GameField("kon"), std::to_string(g.Kon))
@@ -76,17 +76,23 @@ ClubRequest SaveStandingRequest(std::string_view nick, std::string_view pw, cons
       .Add(GameField("R2"), g.R2);
 }
 
-ClubRequest RatingPlaceRequest(double rating) { return String().Add(GameField("rating"), FormatReal(rating)); }
+ClubRequest RatingPlaceRequest(double rating) {
+  return ClubRequest::PreparedString()
+      .Add(GameField("rating"), FormatReal(rating));
+}
 
-ClubRequest MemberCountRequest() { return String().Add("label1", "0"); }
+ClubRequest MemberCountRequest() { return ClubRequest::PreparedString().Add("label1", "0"); }
 
 ClubRequest ChangeBalanceRequest(std::string_view nick, int amount) {
-  return String().Add("nick", std::string(nick)).Add("labelkovsave", "0").Add("R04", std::to_string(amount));
+  return ClubRequest::PreparedString()
+      .Add("nick", std::string(nick))
+      .Add("labelkovsave", "0")
+      .Add("R04", std::to_string(amount));
 }
 
 ClubRequest SaveProfileRequest(std::string_view nick, std::string_view pw, const TInfo14& i) {
   // The service's field names, in its order (the web site before Skype).
-  return String()
+  return ClubRequest::PreparedString()
       .Add("nick", std::string(nick))
       .Add("pw", std::string(pw))
       .Add("labelinfosave", "0")

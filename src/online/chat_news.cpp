@@ -1,41 +1,40 @@
 #include "chat_news.h"
 
 #include <algorithm>
-#include <charconv>
+#include <climits>
 
 #include "account_fields.h"
 #include "atomic_file.h"
 #include "codepage.h"
+#include "fixed_text.h"
 
 namespace vortel::online {
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(line);
-    start = end + 1;
-  }
-  return out;
+// The file's lines; none for an empty file.
+std::vector<std::string_view> FileLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  records::SplitLines(text, [&](std::string_view line) {
+    lines.push_back(line);
+    return true;
+  });
+  return lines;
 }
 
-int Number(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+// A number in a line of the files or in the page; 0 for anything else.
+int Number(std::string_view text) {
+  const std::optional<long long> n = records::ParseInteger(text);
+  return n && *n >= INT_MIN && *n <= INT_MAX ? static_cast<int>(*n) : 0;
 }
 
 }  // namespace
 
 int ReadNewsSeen(const std::filesystem::path& file) {
   const std::optional<std::string> text = ReadWholeFile(file);
-  return text ? Number(Lines(*text).front()) : 0;
+  if (!text) return 0;
+  const std::vector<std::string_view> lines = FileLines(*text);
+  return lines.empty() ? 0 : Number(lines[0]);
 }
 
 bool WriteNewsSeen(const std::filesystem::path& file, int number, std::string* error) {
@@ -49,9 +48,9 @@ ChatState ReadChatState(const std::filesystem::path& file) {
     WriteChatState(file, fresh);
     return fresh;
   }
-  const std::vector<std::string> lines = Lines(*text);
+  const std::vector<std::string_view> lines = FileLines(*text);
   ChatState s;
-  s.seen = Number(lines[0]);
+  s.seen = lines.empty() ? 0 : Number(lines[0]);
   s.newestAtBottom = lines.size() > 1 && lines[1] == "1";
   s.openOnNew = lines.size() > 2 && lines[2] == "1";
   return s;
@@ -66,10 +65,9 @@ bool WriteChatState(const std::filesystem::path& file, const ChatState& s, std::
 int NewsNumberOnPage(std::string_view page) {
   const size_t at = page.find(kNewsMarker);
   if (at == std::string_view::npos) return 0;
-  std::string five(page.substr(at + kNewsMarker.size(), 5));
   // A number written narrower than its five places may be padded.
-  five.erase(std::remove(five.begin(), five.end(), ' '), five.end());
-  return Number(five);
+  const int n = Number(page.substr(at + kNewsMarker.size(), 5));
+  return n < 0 ? 0 : n;
 }
 
 std::string ChatWireText(std::string_view utf8) {

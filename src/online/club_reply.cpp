@@ -1,6 +1,7 @@
 #include "club_reply.h"
 
 #include <charconv>
+#include <climits>
 
 #include "rating_text.h"
 
@@ -38,25 +39,33 @@ std::string Field(const std::vector<std::string>& fields, size_t k, std::string_
   return k >= 1 && k <= fields.size() ? fields[k - 1] : std::string(fallback);
 }
 
-int FieldInt(const std::vector<std::string>& fields, size_t k, int fallback) {
+long long FieldLong(const std::vector<std::string>& fields, size_t k, long long fallback) {
   const std::string text = Field(fields, k);
-  int value = 0;
+  long long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size() && !text.empty() ? value : fallback;
+}
+
+int FieldInt(const std::vector<std::string>& fields, size_t k, int fallback) {
+  const long long value = FieldLong(fields, k, fallback);
+  return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : fallback;
 }
 
 double FieldReal(const std::vector<std::string>& fields, size_t k, double fallback) {
   return records::ParseNumber(Field(fields, k)).value_or(fallback);
 }
 
+std::optional<long long> LeadingNumber(std::string_view text) {
+  size_t n = 0;
+  while (n < text.size() && n < 18 && text[n] >= '0' && text[n] <= '9') ++n;
+  if (n == 0) return std::nullopt;
+  return std::stoll(std::string(text.substr(0, n)));
+}
+
 std::optional<long long> ReplyNumber(std::string_view reply) {
   const std::vector<std::string> records = ReplyRecords(reply, true);
   if (records.empty()) return std::nullopt;
-  const std::string& r = records.front();
-  size_t n = 0;
-  while (n < r.size() && r[n] >= '0' && r[n] <= '9' && n < 18) ++n;
-  if (n == 0) return std::nullopt;
-  return std::stoll(r.substr(0, n));
+  return LeadingNumber(records.front());
 }
 
 }  // namespace vortel::online

@@ -29,10 +29,13 @@ std::vector<std::string> RecordFields(std::string_view record, char separator = 
 // Field `k` (from 1), or `fallback` where the record is shorter.
 std::string Field(const std::vector<std::string>& fields, size_t k, std::string_view fallback = {});
 int FieldInt(const std::vector<std::string>& fields, size_t k, int fallback = 0);
+long long FieldLong(const std::vector<std::string>& fields, size_t k, long long fallback = 0);
 double FieldReal(const std::vector<std::string>& fields, size_t k, double fallback = 0);
 
 // A reply that is one number: the first record's digits up to the first
 // other character; nothing without a record or a digit.
 std::optional<long long> ReplyNumber(std::string_view reply);
+// The digits at the start of `text`, up to its first other character.
+std::optional<long long> LeadingNumber(std::string_view text);
 
 }  // namespace vortel::online

@@ -33,6 +33,9 @@ struct ClubRequest {
   }
   // The bytes posted.
   std::string Body() const;
+
+  static ClubRequest FieldList(int timeoutMs = 0) { return {BodyStyle::kFieldList, {}, timeoutMs}; }
+  static ClubRequest PreparedString(int timeoutMs = 0) { return {BodyStyle::kPreparedString, {}, timeoutMs}; }
 };
 
 // The service's end: the reply's text, or nothing when the connection or

@@ -1,10 +1,10 @@
 #include "radio_data.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "atomic_file.h"
 #include "codepage.h"
+#include "fixed_text.h"
 
 namespace vortel::online {
 
@@ -23,24 +23,17 @@ namespace {
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> out;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string line(text.substr(start, end - start));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(line);
-    start = end + 1;
-  }
+  records::SplitLines(text, [&](std::string_view line) {
+    out.emplace_back(line);
+    return true;
+  });
   return out;
 }
 
-bool ReadInt(const std::string& text, int lo, int hi, int& value) {
-  int v = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (error != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return false;
-  value = v;
-  return true;
+// A whole number in [lo, hi] into `value`; anything else leaves it.
+void ReadInt(const std::string& text, int lo, int hi, int& value) {
+  const std::optional<long long> n = records::ParseInteger(text);
+  if (n && *n >= lo && *n <= hi) value = static_cast<int>(*n);
 }
 
 }  // namespace

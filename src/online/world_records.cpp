@@ -8,46 +8,26 @@ namespace vortel::online {
 
 namespace {
 
-ClubRequest Lines(int timeoutMs = 0) { return {BodyStyle::kFieldList, {}, timeoutMs}; }
-ClubRequest String(int timeoutMs = 0) { return {BodyStyle::kPreparedString, {}, timeoutMs}; }
-
-long long FieldLong(const std::vector<std::string>& f, size_t k) {
-  const std::string text = Field(f, k);
-  if (text.empty()) return 0;
-  size_t n = text[0] == '-' ? 1 : 0;
-  const size_t digits = n;
-  while (n < text.size() && n < 19 && text[n] >= '0' && text[n] <= '9') ++n;
-  return n > digits && n == text.size() ? std::stoll(text) : 0;
-}
-
-// The number after the reply's last "$", up to its first other character.
-std::optional<long long> NumberAfterLastDollar(std::string_view reply) {
-  const size_t at = reply.rfind('$');
-  if (at == std::string_view::npos) return std::nullopt;
-  size_t n = at + 1;
-  const size_t start = n;
-  while (n < reply.size() && n - start < 18 && reply[n] >= '0' && reply[n] <= '9') ++n;
-  if (n == start) return std::nullopt;
-  return std::stoll(std::string(reply.substr(start, n - start)));
-}
-
 std::string ChannelText(int channel) { return std::to_string(channel); }
 
 }  // namespace
 
-ClubRequest ReadListRequest(int channel) { return Lines(kRecordsTimeoutMs).Add("gid", ChannelText(channel)); }
+ClubRequest ReadListRequest(int channel) {
+  return ClubRequest::FieldList(kRecordsTimeoutMs)
+      .Add("gid", ChannelText(channel));
+}
 
-ClubRequest GamesCountRequest(int channel) { return Lines().Add("rgid", ChannelText(channel)); }
+ClubRequest GamesCountRequest(int channel) { return ClubRequest::FieldList().Add("rgid", ChannelText(channel)); }
 
 ClubRequest AroundMeRequest(int channel, std::string_view nick, std::string_view city) {
-  return String(kRecordsTimeoutMs)
+  return ClubRequest::PreparedString(kRecordsTimeoutMs)
       .Add("gid", ChannelText(channel))
       .Add("nick", std::string(nick))
       .Add("city", std::string(city));
 }
 
 ClubRequest PostRecordRequest(const TKovRecord& r) {
-  return String()
+  return ClubRequest::PreparedString()
       .Add("gid", ChannelText(r.GID))
       .Add("nick", r.Nick)
       .Add("city", r.City)
@@ -83,11 +63,12 @@ std::optional<std::vector<TKovRecord>> ReadRecordList(std::string_view reply, in
 }
 
 int ReadPostedPlace(std::string_view reply) {
-  const std::optional<long long> n = NumberAfterLastDollar(reply);
+  const size_t at = reply.rfind('$');
+  const std::optional<long long> n = at == std::string_view::npos ? std::nullopt : LeadingNumber(reply.substr(at + 1));
   return n && *n <= 2147483647LL ? static_cast<int>(*n) : -1;
 }
 
-ClubRequest AccountsTopTenRequest() { return Lines().Add(std::string(kGameCode) + "kon", "0"); }
+ClubRequest AccountsTopTenRequest() { return ClubRequest::FieldList().Add(std::string(kGameCode) + "kon", "0"); }
 
 std::optional<std::vector<TKovTop10>> ReadAccountsTopTen(std::string_view reply) {
   const std::vector<std::string> records = ReplyRecords(reply, true);
@@ -110,12 +91,14 @@ std::optional<std::vector<TKovTop10>> ReadAccountsTopTen(std::string_view reply)
 }
 
 ClubRequest TournamentTopRequest(char kind) {
-  return Lines().Add(std::string("top10") + kind + ChannelText(kGameId), "0").Add("nick", "z");
+  return ClubRequest::FieldList().Add(std::string("top10") + kind + ChannelText(kGameId), "0").Add("nick", "z");
 }
 
 ClubRequest TournamentPlaceRequest(char kind, std::string_view ownValue) {
   const char* field = kind == 'r' ? "rating1" : kind == 'k' ? "kon1" : "score1";
-  return String().Add(std::string("place") + kind + ChannelText(kGameId), "0").Add(field, std::string(ownValue));
+  return ClubRequest::PreparedString()
+      .Add(std::string("place") + kind + ChannelText(kGameId), "0")
+      .Add(field, std::string(ownValue));
 }
 
 std::optional<std::vector<TournamentEntry>> ReadTournamentTop(std::string_view reply) {
@@ -132,15 +115,21 @@ std::optional<std::vector<TournamentEntry>> ReadTournamentTop(std::string_view r
 }
 
 ClubRequest StartReportRequest(bool firstStart) {
-  return String().Add("gid", ChannelText(kGameId)).Add("stat1", "1").Add("stat2", firstStart ? "1" : "0");
+  return ClubRequest::PreparedString()
+      .Add("gid", ChannelText(kGameId))
+      .Add("stat1", "1")
+      .Add("stat2", firstStart ? "1" : "0");
 }
 
 ClubRequest LikeRequest(std::string_view nick) {
-  return String().Add("gid", ChannelText(kGameId)).Add("stat3", "1").Add("stat4", std::string(nick));
+  return ClubRequest::PreparedString()
+      .Add("gid", ChannelText(kGameId))
+      .Add("stat3", "1")
+      .Add("stat4", std::string(nick));
 }
 
 ClubRequest GameStatisticsRequest(const std::array<int, 12>& numbers) {
-  ClubRequest r = String().Add("gid", ChannelText(kGameId));
+  ClubRequest r = ClubRequest::PreparedString().Add("gid", ChannelText(kGameId));
   for (size_t i = 0; i < numbers.size(); ++i) {
     std::string name = "R";
     name += std::to_string(i + 1);
@@ -149,7 +138,10 @@ ClubRequest GameStatisticsRequest(const std::array<int, 12>& numbers) {
   return r;
 }
 
-ClubRequest ReadStatisticsRequest() { return Lines(kRecordsTimeoutMs).Add("gid", ChannelText(kGameId)); }
+ClubRequest ReadStatisticsRequest() {
+  return ClubRequest::FieldList(kRecordsTimeoutMs)
+      .Add("gid", ChannelText(kGameId));
+}
 
 std::optional<TKovStat> ReadStatistics(std::string_view reply) {
   const std::vector<std::string> records = ReplyRecords(reply);
