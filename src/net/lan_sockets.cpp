@@ -38,6 +38,13 @@ void LanSockets::ConnectTo(const QString& host, quint16 port) {
 void LanSockets::Accept() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
     socket->setParent(this);
+    // Once the game is dealt nobody can join: a connection then would only
+    // be held open, so it is closed at once.
+    if (session_ && session_->Phase() == LanPhase::kDealt) {
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
     Adopt(socket);
   }
 }
